@@ -1,0 +1,11 @@
+# The desktop backend: SDL2 for window, drawing, text, sound and input.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_ttf SDL2_image fontconfig)
+
+file(GLOB_RECURSE SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp)
+if(SDL_SOURCES)
+  add_library(tarnivo_sdl STATIC ${SDL_SOURCES})
+  target_link_libraries(tarnivo_sdl PUBLIC tarnivo_engine PkgConfig::SDL2)
+  add_executable(tarnivo ${CMAKE_SOURCE_DIR}/tools/desktop_main.cpp)
+  target_link_libraries(tarnivo PRIVATE tarnivo_game tarnivo_sdl)
+endif()

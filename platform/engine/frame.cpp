@@ -1,0 +1,407 @@
+// The frame: one literal sequence of phases. Each frame runs, in this order:
+//
+//   1. begin step         every instance, in creation order
+//   2. alarms             per instance, in creation order: every alarm above 0 counts down by 1 (whether or
+//                         not the object handles it); those reaching 0 fire, lowest number first, and are
+//                         then off (-1) unless the handler set them again. An alarm set to N in frame F
+//                         fires in frame F + N.
+//   3. keys and mouse     key events (pressed, held, released, per key code ascending, then the any-key
+//                         events), then mouse events on the instance (hit-tested against its collision
+//                         box) and anywhere; for all instances, before any step
+//   4. async answers      each answer of a platform service, to every instance that handles them
+//   5. step
+//   6. motion             friction, then gravity added to the speed, then x += hspeed, y += vspeed;
+//                         xprevious/yprevious keep the position from before the move
+//   7. collisions         every frame while two boxes overlap; per instance in creation order, per declared
+//                         target in declaration order, the others in creation order. If the other is
+//                         solid, the instance is first put back where it was before the motion; after the
+//                         event it moves on by its speed again, and is put back if it would overlap again.
+//   8. outside            outside-room and outside-view (view 0) events, every frame while the box (or,
+//                         without a mask, the position) is wholly outside
+//   9. end step
+//  10. animation          image_index += image_speed; passing the last frame wraps it and fires the
+//                         end-of-animation event. An animation speed of 0.25 set in frame F shows frame 3
+//                         from the step of frame F + 12.
+//  11. views              views follow their objects
+//  12. draw               background colour and layers, instances by depth (higher depth first, equal depth
+//                         in creation order), foreground layers, then the layer over the screen
+//  13. sound              one frame of every playing sound passes
+//  14. room change        a goto or restart asked for during the frame happens now: room end events, the
+//                         room's instances are removed without destroy events (persistent ones stay), the
+//                         new room's instances are created in their listed order (create events), then room
+//                         start events. The new room's frame 0 is this frame.
+//
+// Instances created during a phase are not visited by that phase in the same frame: each phase walks the
+// instances that existed when it began. They join from the next phase on (their create event has run).
+// Instances destroyed or deactivated during a phase are skipped from that moment.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/real.hpp"
+#include "platform/engine/world.hpp"
+
+namespace eng {
+
+namespace {
+const char* kAlarmNames[12] = {"alarm0", "alarm1", "alarm2", "alarm3", "alarm4", "alarm5",
+                               "alarm6", "alarm7", "alarm8", "alarm9", "alarm10", "alarm11"};
+}
+
+const char* eventName(Event e) {
+    static const char* names[kEventCount] = {
+        "create", "destroy", "beginStep", "step", "endStep", "draw", "drawGui", "animationEnd", "roomStart",
+        "roomEnd", "gameStart", "gameEnd", "outsideRoom", "outsideView", "leftPressed", "leftHeld",
+        "leftReleased", "rightPressed", "rightHeld", "rightReleased", "middlePressed", "mouseEnter", "mouseLeave",
+        "globalLeftPressed", "globalLeftHeld", "globalLeftReleased", "globalRightPressed", "globalRightHeld",
+        "globalRightReleased", "globalMiddlePressed", "wheelUp", "wheelDown", "anyKeyPressed", "anyKeyHeld",
+        "anyKeyReleased"};
+    int i = static_cast<int>(e);
+    return i >= 0 && i < kEventCount ? names[i] : "?";
+}
+
+void World::traceEvent(const Instance& inst, const char* name, int detail) {
+    if (trace) trace(TraceEntry{frame_, inst.id, inst.object_index, name, detail});
+}
+
+void World::dispatch(Instance& inst, Event e) {
+    if (!inst.findable() || !inst.type_->behaviour) return;
+    if (EventFn fn = inst.type_->behaviour->events[static_cast<int>(e)]) {
+        traceEvent(inst, eventName(e), -1);
+        fn(inst);
+    }
+}
+
+void World::dispatchAlarm(Instance& inst, int n) {
+    if (!inst.findable() || !inst.type_->behaviour) return;
+    if (EventFn fn = inst.type_->behaviour->alarms[n]) {
+        traceEvent(inst, kAlarmNames[n], n);
+        fn(inst);
+    }
+}
+
+// The phases need the instances that existed when each began; store_ only grows during a frame.
+struct FramePhases {
+    static void each(World& w, Event e) {
+        std::size_t n = w.store_.size();
+        for (std::size_t k = 0; k < n; ++k) w.dispatch(*w.store_[k], e);
+    }
+
+    static void alarms(World& w) {
+        std::size_t n = w.store_.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            Instance& i = *w.store_[k];
+            if (!i.findable()) continue;
+            std::array<bool, 12> due{};
+            for (int a = 0; a < 12; ++a)
+                if (i.alarm[a] > 0 && --i.alarm[a] == 0) due[a] = true;
+            for (int a = 0; a < 12; ++a) {
+                if (!due[a] || !i.findable()) continue;
+                // Fired alarms are off unless an earlier handler of this frame set them again.
+                if (i.alarm[a] == 0) i.alarm[a] = -1;
+                w.dispatchAlarm(i, a);
+            }
+        }
+    }
+
+    static void keysAndMouse(World& w) {
+        const Input& in = w.input;
+        bool anyPressed = in.keyPressed(key::AnyKey), anyHeld = in.keyHeld(key::AnyKey),
+             anyReleased = in.keyReleased(key::AnyKey);
+        bool lp = in.mousePressed(MouseButton::Left), lh = in.mouseHeld(MouseButton::Left),
+             lr = in.mouseReleased(MouseButton::Left), rp = in.mousePressed(MouseButton::Right),
+             rh = in.mouseHeld(MouseButton::Right), rr = in.mouseReleased(MouseButton::Right),
+             mp = in.mousePressed(MouseButton::Middle);
+        double mx = w.mouseX(), my = w.mouseY();
+        std::size_t n = w.store_.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            Instance& i = *w.store_[k];
+            if (!i.findable() || !i.type_->behaviour) continue;
+            const Behaviour& b = *i.type_->behaviour;
+            if (b.keyPressed || b.keyHeld || b.keyReleased) {
+                for (int c = 2; c < key::kCount && i.findable(); ++c) {
+                    if (b.keyPressed && in.keyPressed(c)) {
+                        w.traceEvent(i, "keyPressed", c);
+                        b.keyPressed(i, c);
+                    }
+                    if (b.keyHeld && i.findable() && in.keyHeld(c)) {
+                        w.traceEvent(i, "keyHeld", c);
+                        b.keyHeld(i, c);
+                    }
+                    if (b.keyReleased && i.findable() && in.keyReleased(c)) {
+                        w.traceEvent(i, "keyReleased", c);
+                        b.keyReleased(i, c);
+                    }
+                }
+            }
+            if (anyPressed) w.dispatch(i, Event::AnyKeyPressed);
+            if (anyHeld) w.dispatch(i, Event::AnyKeyHeld);
+            if (anyReleased) w.dispatch(i, Event::AnyKeyReleased);
+
+            bool wantsOver = false;
+            for (int e = static_cast<int>(Event::LeftPressed); e <= static_cast<int>(Event::MouseLeave); ++e)
+                wantsOver = wantsOver || b.events[e] != nullptr;
+            bool over = wantsOver && i.findable() && i.bbox().contains(mx, my);
+            if (over && !i.hovered_) w.dispatch(i, Event::MouseEnter);
+            if (!over && i.hovered_) w.dispatch(i, Event::MouseLeave);
+            i.hovered_ = over;
+            if (over) {
+                if (lp) w.dispatch(i, Event::LeftPressed);
+                if (lh) w.dispatch(i, Event::LeftHeld);
+                if (lr) w.dispatch(i, Event::LeftReleased);
+                if (rp) w.dispatch(i, Event::RightPressed);
+                if (rh) w.dispatch(i, Event::RightHeld);
+                if (rr) w.dispatch(i, Event::RightReleased);
+                if (mp) w.dispatch(i, Event::MiddlePressed);
+            }
+            if (lp) w.dispatch(i, Event::GlobalLeftPressed);
+            if (lh) w.dispatch(i, Event::GlobalLeftHeld);
+            if (lr) w.dispatch(i, Event::GlobalLeftReleased);
+            if (rp) w.dispatch(i, Event::GlobalRightPressed);
+            if (rh) w.dispatch(i, Event::GlobalRightHeld);
+            if (rr) w.dispatch(i, Event::GlobalRightReleased);
+            if (mp) w.dispatch(i, Event::GlobalMiddlePressed);
+            if (in.wheelUp()) w.dispatch(i, Event::WheelUp);
+            if (in.wheelDown()) w.dispatch(i, Event::WheelDown);
+        }
+    }
+
+    static void async(World& w) {
+        if (!w.asyncSource) return;
+        std::vector<AsyncEvent> answers = w.asyncSource(w.frame_);
+        for (const AsyncEvent& e : answers) {
+            std::size_t n = w.store_.size();
+            for (std::size_t k = 0; k < n; ++k) {
+                Instance& i = *w.store_[k];
+                if (!i.findable() || !i.type_->behaviour || !i.type_->behaviour->async) continue;
+                w.traceEvent(i, "async", -1);
+                i.type_->behaviour->async(i, e);
+            }
+        }
+    }
+
+    static void motion(World& w) {
+        std::size_t n = w.store_.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            Instance& i = *w.store_[k];
+            if (!i.findable()) continue;
+            if (i.friction != 0 && i.speed != 0) {
+                double s = i.speed;
+                double f = std::fabs(i.friction);
+                double ns = s > 0 ? std::max(0.0, s - f) : std::min(0.0, s + f);
+                if (i.friction < 0) ns = s > 0 ? s + f : s - f;
+                i.speed = ns;
+            }
+            if (i.gravity != 0) i.motionAdd(i.gravity_direction, i.gravity);
+            i.xprevious = i.x;
+            i.yprevious = i.y;
+            if (i.hspeed != 0) i.x += i.hspeed;
+            if (i.vspeed != 0) i.y += i.vspeed;
+        }
+    }
+
+    static void outside(World& w) {
+        std::size_t n = w.store_.size();
+        const ViewInfo& v = w.views[0];
+        for (std::size_t k = 0; k < n; ++k) {
+            Instance& i = *w.store_[k];
+            if (!i.findable() || !i.type_->behaviour) continue;
+            const Behaviour& b = *i.type_->behaviour;
+            bool wantRoom = b.events[static_cast<int>(Event::OutsideRoom)] != nullptr;
+            bool wantView = b.events[static_cast<int>(Event::OutsideView)] != nullptr;
+            if (!wantRoom && !wantView) continue;
+            BBox box = i.bbox();
+            if (box.empty) box = BBox{i.x, i.y, i.x, i.y, false};
+            auto outsideOf = [&](double l, double t, double r, double btm) {
+                return box.right < l || box.left > r || box.bottom < t || box.top > btm;
+            };
+            if (wantRoom && outsideOf(0, 0, w.room_width, w.room_height)) w.dispatch(i, Event::OutsideRoom);
+            if (wantView && w.viewsEnabled && i.findable() &&
+                outsideOf(v.xview, v.yview, v.xview + v.wview, v.yview + v.hview))
+                w.dispatch(i, Event::OutsideView);
+        }
+    }
+
+    static void animation(World& w) {
+        std::size_t n = w.store_.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            Instance& i = *w.store_[k];
+            if (!i.findable()) continue;
+            int frames = i.imageNumber();
+            i.image_index += i.image_speed;
+            if (frames <= 0) continue;
+            if (realGe(i.image_index, frames)) {
+                i.image_index -= frames;
+                if (realLt(i.image_index, 0) || realGe(i.image_index, frames)) i.image_index = 0;
+                if (std::fabs(i.image_index) < kEpsilon) i.image_index = 0;
+                w.dispatch(i, Event::AnimationEnd);
+            } else if (i.image_index < 0) {
+                i.image_index += frames;
+                w.dispatch(i, Event::AnimationEnd);
+            }
+        }
+    }
+
+    static void drawAll(World& w) {
+        Renderer& r = *w.renderer_;
+        r.beginFrame(w.backgroundColor, w.drawBackgroundColor);
+        const ViewInfo& v = w.views[0];
+        if (w.viewsEnabled)
+            r.setView(v.xview, v.yview, v.wview, v.hview, v.xport, v.yport, v.wport, v.hport);
+        else
+            r.setView(0, 0, w.room_width, w.room_height, 0, 0, static_cast<int>(w.room_width),
+                      static_cast<int>(w.room_height));
+        for (const BackgroundLayer& b : w.backgrounds)
+            if (b.visible && !b.foreground && b.background >= 0) r.drawBackground(b, w.room_width, w.room_height);
+
+        std::size_t n = w.store_.size();
+        std::vector<Instance*> order;
+        order.reserve(n);
+        for (std::size_t k = 0; k < n; ++k)
+            if (w.store_[k]->findable()) order.push_back(w.store_[k].get());
+        std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+        for (Instance* i : order) {
+            if (!i->findable() || !i->visible) continue;
+            const Behaviour* b = i->type_->behaviour.get();
+            if (b && b->events[static_cast<int>(Event::Draw)])
+                w.dispatch(*i, Event::Draw);
+            else
+                w.draw.self(*i);
+        }
+        for (const BackgroundLayer& b : w.backgrounds)
+            if (b.visible && b.foreground && b.background >= 0) r.drawBackground(b, w.room_width, w.room_height);
+
+        double gw = w.guiWidth > 0 ? w.guiWidth : (w.viewsEnabled ? v.wport : w.room_width);
+        double gh = w.guiHeight > 0 ? w.guiHeight : (w.viewsEnabled ? v.hport : w.room_height);
+        r.beginGui(gw, gh);
+        for (Instance* i : order)
+            if (i->findable() && i->visible) w.dispatch(*i, Event::DrawGui);
+        r.endFrame();
+    }
+};
+
+void World::runCollisions() {
+    flushGrid();
+    std::size_t n = store_.size();
+    std::vector<Instance*> others;
+    for (std::size_t k = 0; k < n; ++k) {
+        Instance& self = *store_[k];
+        if (!self.findable() || !self.type_->behaviour || self.type_->behaviour->collisions.empty()) continue;
+        const auto& handlers = self.type_->behaviour->collisions;
+        for (const CollisionHandler& h : handlers) {
+            if (!self.findable()) break;
+            flushGrid();
+            BBox box = self.bbox();
+            if (box.empty) continue;
+            others.clear();
+            grid_.query(box, [&](Instance& o) {
+                if (&o != &self && o.findable() && o.isA(h.target) && o.bbox().overlaps(box)) others.push_back(&o);
+            });
+            std::sort(others.begin(), others.end(), [](const Instance* a, const Instance* b) { return a->id < b->id; });
+            for (Instance* other : others) {
+                if (!self.findable()) break;
+                if (!other->findable()) continue;
+                flushGrid();
+                if (!self.bbox().overlaps(other->bbox())) continue;
+                bool solid = other->solid;
+                if (solid) {
+                    self.x = self.xprevious;
+                    self.y = self.yprevious;
+                }
+                traceEvent(self, "collision", other->object_index);
+                h.handler(self, *other);
+                if (solid && self.findable()) {
+                    self.x += self.hspeed;
+                    self.y += self.vspeed;
+                    if (other->findable() && self.bbox().overlaps(other->bbox())) {
+                        self.x = self.xprevious;
+                        self.y = self.yprevious;
+                    }
+                }
+            }
+        }
+    }
+}
+
+void World::start(int firstRoom) {
+    frame_ = 0;
+    enterRoom(firstRoom, true);
+    compact();
+}
+
+void World::step() {
+    if (ended_) return;
+    ++frame_;
+    input.beginFrame();
+    FramePhases::each(*this, Event::BeginStep);
+    FramePhases::alarms(*this);
+    FramePhases::keysAndMouse(*this);
+    FramePhases::async(*this);
+    FramePhases::each(*this, Event::Step);
+    FramePhases::motion(*this);
+    runCollisions();
+    FramePhases::outside(*this);
+    FramePhases::each(*this, Event::EndStep);
+    FramePhases::animation(*this);
+    updateViews();
+    FramePhases::drawAll(*this);
+    sound.tick();
+    if (endRequested_) {
+        FramePhases::each(*this, Event::GameEnd);
+        ended_ = true;
+        compact();
+        return;
+    }
+    if (pendingRoom_ >= 0) {
+        int next = pendingRoom_;
+        pendingRoom_ = -1;
+        leaveRoom();
+        enterRoom(next, false);
+    }
+    compact();
+}
+
+void World::roomGoto(int number) {
+    if (registry_.room(number)) pendingRoom_ = number;
+}
+
+void World::leaveRoom() {
+    FramePhases::each(*this, Event::RoomEnd);
+    for (auto& i : store_)
+        if (i->alive_ && !i->persistent) removeQuietly(*i);
+    compact();
+}
+
+void World::enterRoom(int number, bool firstRoom) {
+    const RoomInfo* info = registry_.room(number);
+    if (!info) return;
+    current_ = *info;
+    room_ = number;
+    roomStartFrame_ = frame_;
+    room_width = info->width;
+    room_height = info->height;
+    room_speed = info->speed;
+    views = info->views;
+    viewsEnabled = info->viewsEnabled;
+    backgrounds = info->backgrounds;
+    backgroundColor = info->backgroundColor;
+    drawBackgroundColor = info->drawBackgroundColor;
+    // Persistent instances come along into the new room's grid.
+    grid_.reset(room_width, room_height);
+    for (auto& i : store_)
+        if (i->alive_ && !i->shapeDirty_) {
+            i->shapeDirty_ = true;
+            dirty_.push_back(i.get());
+        }
+    for (const RoomInstance& ri : info->instances) {
+        Instance* i = instanceCreate(ri.x, ri.y, ri.object);
+        if (!i || !i->alive_) continue;
+        if (ri.xscale != 1) i->image_xscale = ri.xscale;
+        if (ri.yscale != 1) i->image_yscale = ri.yscale;
+        if (ri.angle != 0) i->image_angle = ri.angle;
+    }
+    if (firstRoom) FramePhases::each(*this, Event::GameStart);
+    FramePhases::each(*this, Event::RoomStart);
+    if (onRoomStart) onRoomStart(frame_, room_);
+}
+
+} // namespace eng

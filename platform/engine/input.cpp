@@ -1,0 +1,199 @@
+#include "platform/engine/input.hpp"
+
+#include <algorithm>
+
+namespace eng {
+
+void Input::keyDown(int code) {
+    if (!validKey(code)) return;
+    if (!rawKey_[code]) rawKeyWentDown_[code] = true;
+    rawKey_[code] = true;
+}
+
+void Input::keyUp(int code) {
+    if (!validKey(code)) return;
+    if (rawKey_[code]) rawKeyWentUp_[code] = true;
+    rawKey_[code] = false;
+}
+
+void Input::textTyped(std::string_view utf8) {
+    // A text field holds at most a few hundred characters; never let a stuck stream grow without bound.
+    if (keyboardString.size() + utf8.size() <= 4096) keyboardString.append(utf8);
+}
+
+void Input::mouseMoveTo(double px, double py) {
+    if (px != portX_ || py != portY_) rawMoved_ = true;
+    portX_ = px;
+    portY_ = py;
+}
+
+void Input::mouseDown(MouseButton b) {
+    if (!rawMouse_[idx(b)]) rawMouseWentDown_[idx(b)] = true;
+    rawMouse_[idx(b)] = true;
+}
+
+void Input::mouseUp(MouseButton b) {
+    if (rawMouse_[idx(b)]) rawMouseWentUp_[idx(b)] = true;
+    rawMouse_[idx(b)] = false;
+}
+
+void Input::wheel(int notches) { rawWheel_ += notches; }
+
+void Input::gamepadConnect(int slot, bool connected) {
+    if (slot < 0 || slot >= gp::kSlots) return;
+    pads_[slot] = Pad{};
+    pads_[slot].connected = connected;
+}
+
+void Input::gamepadDown(int slot, int code) {
+    if (slot < 0 || slot >= gp::kSlots || !validButton(code)) return;
+    Pad& p = pads_[slot];
+    if (!p.raw[button(code)]) p.wentDown[button(code)] = true;
+    p.raw[button(code)] = true;
+}
+
+void Input::gamepadUp(int slot, int code) {
+    if (slot < 0 || slot >= gp::kSlots || !validButton(code)) return;
+    Pad& p = pads_[slot];
+    if (p.raw[button(code)]) p.wentUp[button(code)] = true;
+    p.raw[button(code)] = false;
+}
+
+void Input::gamepadAxis(int slot, int axis, double value) {
+    int a = axis - gp::AxisLH;
+    if (slot < 0 || slot >= gp::kSlots || a < 0 || a >= gp::kAxisCount) return;
+    pads_[slot].axis[a] = std::clamp(value, -1.0, 1.0);
+}
+
+void Input::beginFrame() {
+    for (int k = 0; k < key::kCount; ++k) {
+        // A tap that went down and up between two frames still counts as a press and a release.
+        pressed_[k] = rawKeyWentDown_[k];
+        released_[k] = rawKeyWentUp_[k];
+        held_[k] = rawKey_[k] || rawKeyWentDown_[k];
+        rawKeyWentDown_[k] = rawKeyWentUp_[k] = false;
+    }
+    for (int b = 0; b < 3; ++b) {
+        mPressed_[b] = rawMouseWentDown_[b];
+        mReleased_[b] = rawMouseWentUp_[b];
+        mHeld_[b] = rawMouse_[b] || rawMouseWentDown_[b];
+        rawMouseWentDown_[b] = rawMouseWentUp_[b] = false;
+    }
+    wheelUp_ = rawWheel_ > 0;
+    wheelDown_ = rawWheel_ < 0;
+    rawWheel_ = 0;
+    moved_ = rawMoved_;
+    rawMoved_ = false;
+    for (Pad& p : pads_) {
+        for (int b = 0; b < gp::kButtonCount; ++b) {
+            p.pressed[b] = p.wentDown[b];
+            p.released[b] = p.wentUp[b];
+            p.held[b] = p.raw[b] || p.wentDown[b];
+            p.wentDown[b] = p.wentUp[b] = false;
+        }
+    }
+    // Touch keys act as their key while the left button is held inside them.
+    std::array<bool, key::kCount> virtualHeld{};
+    if (mHeld_[0])
+        for (const VirtualKey& v : virtualKeys_)
+            if (portX_ >= v.x && portX_ < v.x + v.w && portY_ >= v.y && portY_ < v.y + v.h && validKey(v.key))
+                virtualHeld[v.key] = true;
+    for (int k = 0; k < key::kCount; ++k) {
+        if (virtualHeld[k] && !virtualHeldBefore_[k] && !rawKey_[k]) pressed_[k] = true;
+        if (!virtualHeld[k] && virtualHeldBefore_[k] && !rawKey_[k]) released_[k] = true;
+        if (virtualHeld[k]) held_[k] = true;
+    }
+    virtualHeldBefore_ = virtualHeld;
+    for (int k = 2; k < key::kCount; ++k)
+        if (pressed_[k]) lastKey = k;
+}
+
+bool Input::keyPressed(int code) const {
+    if (code == key::AnyKey) return std::any_of(pressed_.begin() + 2, pressed_.end(), [](bool b) { return b; });
+    if (code == key::NoKey) return std::none_of(pressed_.begin() + 2, pressed_.end(), [](bool b) { return b; });
+    return validKey(code) && pressed_[code];
+}
+
+bool Input::keyHeld(int code) const {
+    if (code == key::AnyKey) return std::any_of(held_.begin() + 2, held_.end(), [](bool b) { return b; });
+    if (code == key::NoKey) return std::none_of(held_.begin() + 2, held_.end(), [](bool b) { return b; });
+    return validKey(code) && held_[code];
+}
+
+bool Input::keyReleased(int code) const {
+    if (code == key::AnyKey) return std::any_of(released_.begin() + 2, released_.end(), [](bool b) { return b; });
+    if (code == key::NoKey) return std::none_of(released_.begin() + 2, released_.end(), [](bool b) { return b; });
+    return validKey(code) && released_[code];
+}
+
+bool Input::gamepadConnected(int slot) const { return slot >= 0 && slot < gp::kSlots && pads_[slot].connected; }
+
+bool Input::gamepadPressed(int slot, int code) const {
+    return gamepadConnected(slot) && validButton(code) && pads_[slot].pressed[button(code)];
+}
+
+bool Input::gamepadHeld(int slot, int code) const {
+    return gamepadConnected(slot) && validButton(code) && pads_[slot].held[button(code)];
+}
+
+bool Input::gamepadReleased(int slot, int code) const {
+    return gamepadConnected(slot) && validButton(code) && pads_[slot].released[button(code)];
+}
+
+double Input::gamepadAxisValue(int slot, int axis) const {
+    int a = axis - gp::AxisLH;
+    if (!gamepadConnected(slot) || a < 0 || a >= gp::kAxisCount) return 0;
+    return pads_[slot].axis[a];
+}
+
+void Input::simulateKeyPress(int code) {
+    if (!validKey(code)) return;
+    if (!held_[code]) pressed_[code] = true;
+    held_[code] = true;
+    rawKey_[code] = true;
+}
+
+void Input::simulateKeyRelease(int code) {
+    if (!validKey(code)) return;
+    if (held_[code]) released_[code] = true;
+    held_[code] = false;
+    rawKey_[code] = false;
+}
+
+void Input::clear() {
+    pressed_.fill(false);
+    held_.fill(false);
+    released_.fill(false);
+    mPressed_.fill(false);
+    mHeld_.fill(false);
+    mReleased_.fill(false);
+    wheelUp_ = wheelDown_ = false;
+    for (Pad& p : pads_) {
+        p.pressed.fill(false);
+        p.held.fill(false);
+        p.released.fill(false);
+    }
+}
+
+void Input::clearMouseButton(MouseButton b) {
+    mPressed_[idx(b)] = mHeld_[idx(b)] = mReleased_[idx(b)] = false;
+}
+
+void Input::setPointer(double px, double py) {
+    portX_ = px;
+    portY_ = py;
+    if (onPointerSet) onPointerSet(px, py);
+}
+
+int Input::addVirtualKey(double x, double y, double w, double h, int code) {
+    virtualKeys_.push_back({nextVirtualHandle_, x, y, w, h, code});
+    return nextVirtualHandle_++;
+}
+
+void Input::deleteVirtualKey(int handle) {
+    std::erase_if(virtualKeys_, [handle](const VirtualKey& v) { return v.handle == handle; });
+}
+
+int Input::virtualKeyCount() const { return static_cast<int>(virtualKeys_.size()); }
+
+} // namespace eng

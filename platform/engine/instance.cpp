@@ -1,0 +1,97 @@
+#include "platform/engine/instance.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/real.hpp"
+#include "platform/engine/world.hpp"
+
+namespace eng {
+
+Instance::Instance() = default;
+
+void Instance::shapeChanged() {
+    if (world_ && !shapeDirty_) {
+        shapeDirty_ = true;
+        world_->instanceShapeChanged(*this);
+    }
+}
+
+void Instance::velocityChanged() {
+    double h = hspeed, v = vspeed;
+    double s = std::hypot(h, v);
+    speed.setQuiet(s);
+    if (s != 0) direction.setQuiet(pointDirection(0, 0, h, v));
+}
+
+void Instance::polarChanged() {
+    hspeed.setQuiet(lengthdirX(speed, direction));
+    vspeed.setQuiet(lengthdirY(speed, direction));
+}
+
+void Instance::motionSet(double dir, double spd) {
+    direction.setQuiet(dir);
+    speed = spd;
+}
+
+void Instance::motionAdd(double dir, double spd) {
+    hspeed.setQuiet(hspeed + lengthdirX(spd, dir));
+    vspeed = vspeed + lengthdirY(spd, dir);
+}
+
+int Instance::imageNumber() const {
+    const SpriteInfo* s = world_ ? world_->registry().sprite(sprite_index) : nullptr;
+    return s ? s->frames : 0;
+}
+
+BBox Instance::bbox() const { return shapeDirty_ ? bboxAt(x, y) : box_; }
+
+BBox Instance::bboxAt(double px, double py) const {
+    BBox b;
+    if (!world_) return b;
+    int maskSprite = mask_index >= 0 ? mask_index.get() : sprite_index.get();
+    const SpriteInfo* s = world_->registry().sprite(maskSprite);
+    if (!s || s->emptyMask()) return b;
+    double xs = image_xscale, ys = image_yscale;
+    // corners of the mask relative to the origin, scaled
+    double l = (s->bboxLeft - s->xorigin) * xs, r = (s->bboxRight + 1 - s->xorigin) * xs;
+    double t = (s->bboxTop - s->yorigin) * ys, btm = (s->bboxBottom + 1 - s->yorigin) * ys;
+    double angle = image_angle;
+    if (std::fmod(angle, 360.0) == 0.0) {
+        b.left = px + std::min(l, r);
+        b.right = px + std::max(l, r);
+        b.top = py + std::min(t, btm);
+        b.bottom = py + std::max(t, btm);
+    } else {
+        // rotate the four corners counter-clockwise on screen and take their bounds
+        double c = lengthdirX(1, angle), sn = -lengthdirY(1, angle);
+        double xsArr[2] = {l, r}, ysArr[2] = {t, btm};
+        b.left = b.top = 1e300;
+        b.right = b.bottom = -1e300;
+        for (double cx : xsArr)
+            for (double cy : ysArr) {
+                double rx = cx * c + cy * sn;
+                double ry = -cx * sn + cy * c;
+                b.left = std::min(b.left, px + rx);
+                b.right = std::max(b.right, px + rx);
+                b.top = std::min(b.top, py + ry);
+                b.bottom = std::max(b.bottom, py + ry);
+            }
+    }
+    b.empty = !(b.right > b.left && b.bottom > b.top);
+    return b;
+}
+
+bool Instance::isA(int object) const {
+    if (object == kAllObjects) return true;
+    if (!type_) return false;
+    for (int a : type_->ancestors)
+        if (a == object) return true;
+    return false;
+}
+
+void Instance::instanceDestroy() {
+    if (world_) world_->destroy(*this);
+}
+
+} // namespace eng

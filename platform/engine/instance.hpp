@@ -1,0 +1,120 @@
+#pragma once
+// An instance of an object in a room: the built-in fields every object has, and the bookkeeping the world
+// needs. A game object is a struct derived (through its parent objects) from Instance; its fields are plain
+// members and its events are methods with fixed names (create, step, alarm3, draw ...), found by the
+// object registry at registration (see object_type.hpp).
+#include <array>
+#include <cstdint>
+
+#include "platform/engine/prop.hpp"
+
+namespace eng {
+
+class World;
+struct ObjectType;
+
+using InstanceId = std::int64_t;
+// Ids never collide with object numbers or with the sentinels the game keeps in the same fields.
+inline constexpr InstanceId kFirstInstanceId = 100001;
+
+struct BBox {
+    double left = 0, top = 0, right = 0, bottom = 0; // half-open: [left, right) x [top, bottom)
+    bool empty = true;
+    bool overlaps(const BBox& o) const {
+        return !empty && !o.empty && left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+    bool contains(double px, double py) const { return !empty && px >= left && px < right && py >= top && py < bottom; }
+};
+
+class Instance {
+    // Told by the built-in fields when they change (declared first: the fields below name them).
+    void shapeChanged();
+    void velocityChanged();
+    void polarChanged();
+
+public:
+    Instance();
+    virtual ~Instance() = default;
+    Instance(const Instance&) = delete;
+    Instance& operator=(const Instance&) = delete;
+
+    // --- identity ---
+    InstanceId id = 0;
+    int object_index = -1;
+
+    // --- position ---
+    Prop<double, &Instance::shapeChanged> x{this};
+    Prop<double, &Instance::shapeChanged> y{this};
+    double xprevious = 0, yprevious = 0; // the position before this frame's motion
+    double xstart = 0, ystart = 0;       // the position it was created at
+
+    // --- motion: hspeed/vspeed and speed/direction are two views of one motion and stay coupled ---
+    Prop<double, &Instance::velocityChanged> hspeed{this};
+    Prop<double, &Instance::velocityChanged> vspeed{this};
+    Prop<double, &Instance::polarChanged> speed{this};
+    Prop<double, &Instance::polarChanged> direction{this};
+    double gravity = 0;
+    double gravity_direction = 270; // down
+    double friction = 0;
+    void motionSet(double dir, double spd); // sets direction and speed at once
+    void motionAdd(double dir, double spd); // adds a motion vector to the current one
+
+    // --- picture ---
+    Prop<int, &Instance::shapeChanged> sprite_index{this, -1};
+    Prop<int, &Instance::shapeChanged> mask_index{this, -1}; // -1: the sprite is the mask
+    Prop<double, &Instance::shapeChanged> image_xscale{this, 1.0};
+    Prop<double, &Instance::shapeChanged> image_yscale{this, 1.0};
+    Prop<double, &Instance::shapeChanged> image_angle{this, 0.0};
+    double image_index = 0;
+    double image_speed = 1;
+    double image_alpha = 1;
+    int image_blend = 0xFFFFFF; // a colour: red in the lowest byte
+    int imageNumber() const;    // frames of the current sprite (0 for none)
+
+    // --- flags ---
+    bool visible = true;
+    bool solid = false;
+    bool persistent = false;
+    double depth = 0;
+
+    // --- timers: 12 alarms in frames; -1 is off ---
+    std::array<int, 12> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+    // --- queries on itself ---
+    BBox bbox() const;                      // the collision box where it stands now
+    BBox bboxAt(double px, double py) const; // the collision box if it stood at (px, py)
+    double bbox_left() const { return bbox().left; }
+    double bbox_top() const { return bbox().top; }
+    double bbox_right() const { return bbox().right; }
+    double bbox_bottom() const { return bbox().bottom; }
+
+    bool alive() const { return alive_; }     // false from the moment it is destroyed
+    bool active() const { return active_; }   // false while deactivated
+    bool findable() const { return alive_ && active_; }
+    World& world() const { return *world_; }
+    const ObjectType& type() const { return *type_; }
+    // True when this instance's object is `object` or descends from it.
+    bool isA(int object) const;
+
+    // Removes this instance: its destroy event runs at once; it finishes the event it is running.
+    void instanceDestroy();
+
+private:
+    friend class World;
+    friend class SpatialGrid;
+    friend struct FramePhases;
+
+    World* world_ = nullptr;
+    const ObjectType* type_ = nullptr;
+    bool alive_ = true;
+    bool active_ = true;
+    bool listedInGrid_ = false;
+    bool shapeDirty_ = true;
+    int gridX0_ = 0, gridY0_ = 0, gridX1_ = -1, gridY1_ = -1; // cells it is listed in
+    bool bigInGrid_ = false; // listed among the boxes too large for cells
+    bool hovered_ = false;   // the pointer was over its mask last frame
+    std::uint64_t queryMark_ = 0;
+    BBox box_;               // the collision box, valid while shapeDirty_ is false
+};
+
+} // namespace eng

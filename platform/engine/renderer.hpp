@@ -1,0 +1,86 @@
+#pragma once
+// What the world asks of a backend to draw a frame. The desktop backend draws with SDL; the null renderer
+// draws nothing but answers text measurements the same way every time, so that headless runs (where every
+// draw event still runs, because some hold logic) behave exactly like the game.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Registry;
+struct BackgroundLayer;
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    int font = -1;
+    HAlign halign = HAlign::Left;
+    VAlign valign = VAlign::Top;
+    int color = 0xFFFFFF;
+    double alpha = 1;
+    double xscale = 1, yscale = 1, angle = 0;
+    double separation = -1; // line distance in pixels; -1 for the font's own
+    double wrapWidth = -1;  // -1 for no wrapping
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void setRegistry(const Registry* registry) { registry_ = registry; }
+
+    // A frame: cleared to a colour when `clear`; then room drawing through the view, then the layer over the
+    // screen, of the given size, drawn from (0, 0) at the top left of the port.
+    virtual void beginFrame(int /*color*/, bool /*clear*/) {}
+    virtual void setView(double /*xview*/, double /*yview*/, double /*wview*/, double /*hview*/, int /*xport*/,
+                         int /*yport*/, int /*wport*/, int /*hport*/) {}
+    virtual void beginGui(double /*width*/, double /*height*/) {}
+    virtual void endFrame() {}
+
+    virtual void drawSprite(int /*sprite*/, int /*frame*/, double /*x*/, double /*y*/, double /*xscale*/,
+                            double /*yscale*/, double /*angle*/, int /*blend*/, double /*alpha*/) {
+        ++calls;
+    }
+    virtual void drawSpriteStretched(int /*sprite*/, int /*frame*/, double /*x*/, double /*y*/, double /*w*/,
+                                     double /*h*/, int /*blend*/, double /*alpha*/) {
+        ++calls;
+    }
+    virtual void drawBackground(const BackgroundLayer& /*layer*/, double /*roomWidth*/, double /*roomHeight*/) {
+        ++calls;
+    }
+    virtual void drawRectangle(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, int /*color*/,
+                               double /*alpha*/, bool /*outline*/) {
+        ++calls;
+    }
+    virtual void drawLine(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, double /*width*/,
+                          int /*color*/, double /*alpha*/) {
+        ++calls;
+    }
+    virtual void drawCircle(double /*x*/, double /*y*/, double /*r*/, int /*color*/, double /*alpha*/,
+                            bool /*outline*/) {
+        ++calls;
+    }
+    // One block of text, already split into lines by layoutText; (x, y) is its anchor by the alignment.
+    virtual void drawText(double /*x*/, double /*y*/, const std::vector<std::string>& /*lines*/,
+                          const TextStyle& /*style*/) {
+        ++calls;
+        ++textCalls;
+    }
+
+    // Width of one line of text in a font, and the height of a line, in unscaled pixels.
+    virtual double lineWidth(int font, std::string_view line) const;
+    virtual double lineHeight(int font) const;
+
+    long calls = 0;     // draw calls so far, for tests and benchmarks
+    long textCalls = 0;
+
+protected:
+    const Registry* registry_ = nullptr;
+};
+
+// Splits a text into lines: "#" breaks a line ("\#" is a plain "#"), and lines wider than wrapWidth are
+// wrapped at spaces (a word wider than the width stands on a line of its own).
+std::vector<std::string> layoutText(const Renderer& r, int font, std::string_view text, double wrapWidth);
+
+} // namespace eng

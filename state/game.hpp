@@ -1,0 +1,53 @@
+#pragma once
+// One running game: its tables, its world, its platform services and its global game state. The desktop
+// game, the headless runner and the tests each make one; nothing of it is a process-wide singleton.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/world.hpp"
+#include "platform/services/services.hpp"
+
+struct GameSetup {
+    std::filesystem::path dataFolder;          // the working directory: save file, levels, screenshots
+    eng::SystemInfo system;                    // Linux desktop unless a test says otherwise
+    eng::Renderer* renderer = nullptr;         // null: draw nothing (headless)
+    eng::Services services;                    // borrowed; every pointer set
+    std::uint64_t seed = 0x7a12c0ffee;
+};
+
+class Game {
+public:
+    explicit Game(const GameSetup& setup);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    eng::Registry registry;
+    eng::World world;
+    eng::Services services;
+
+    // Reports of game events that tools and tests watch, one text each: "failure 0x00c04", "exit rooW1_Level1".
+    std::function<void(const std::string&)> onReport;
+    void report(const std::string& text) const {
+        if (onReport) onReport(text);
+    }
+    // Problems found while loading the tables and rooms (an unknown object in a room file ...).
+    std::vector<std::string> loadProblems;
+
+    // Starts the game in its first room (frame 0).
+    void start();
+    // Runs the start-up's creation work, then enters `room` instead of the intros.
+    void startInRoom(int room);
+    void step() { world.step(); }
+
+    static Game& of(eng::World& w) { return *static_cast<Game*>(w.context); }
+};
+
+// Fills a registry with every object, sprite, sound, background and room of the game, binds the objects'
+// behaviour and reads the rooms' files from `roomsFolder`. Returns the problems found.
+std::vector<std::string> buildGameRegistry(eng::Registry& registry, const std::filesystem::path& roomsFolder);
+
+// The folder of the game's own data files (rooms, replays) in the source tree.
+std::filesystem::path gameDataFolder();

@@ -1,0 +1,14 @@
+#pragma once
+// The base of every game object: an engine instance that knows its game, so that object code reads like
+// the game's own scripts (`game().world`, `world().first(objPlayer)`).
+#include "platform/engine/world.hpp"
+#include "state/game.hpp"
+#include "state/ids.hpp"
+
+struct GameObject : eng::Instance {
+    explicit GameObject(eng::World& w) : game_(Game::of(w)) {}
+    Game& game() const { return game_; }
+
+private:
+    Game& game_;
+};

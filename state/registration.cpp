@@ -1,0 +1,84 @@
+// Builds the game's tables from the rows of every folder's tables/*.def and binds each folder's objects.
+#include <fstream>
+#include <sstream>
+
+#include "platform/data/files.hpp"
+#include "platform/engine/room_file.hpp"
+#include "state/game.hpp"
+#include "state/ids.hpp"
+#include "state/registration.hpp"
+
+using namespace tables;
+
+namespace {
+
+void addTables(eng::Registry& r) {
+#define OBJECT(number, name, parent, sprite, mask, depth, visible, solid, persistent)                                  \
+    r.addObject(eng::ObjectType{number, #name, parent, sprite, mask, depth, visible, solid, persistent, {}, false, {}});
+#include "state/tables/objects.def"
+#include "play/tables/objects.def"
+#include "content/tables/objects.def"
+#include "menus/tables/objects.def"
+#include "results/tables/objects.def"
+#include "editor/tables/objects.def"
+#undef OBJECT
+
+#define SPRITE(number, name, frames, w, h, xo, yo, bl, bt, br, bb)                                                     \
+    r.addSprite(eng::SpriteInfo{number, #name, frames, w, h, xo, yo, bl, bt, br, bb});
+#include "state/tables/sprites.def"
+#include "play/tables/sprites.def"
+#include "content/tables/sprites.def"
+#include "menus/tables/sprites.def"
+#include "results/tables/sprites.def"
+#include "editor/tables/sprites.def"
+#undef SPRITE
+
+#define SOUND(number, name, frames) r.addSound(eng::SoundInfo{number, #name, frames});
+#include "state/tables/sounds.def"
+#include "play/tables/sounds.def"
+#include "content/tables/sounds.def"
+#include "menus/tables/sounds.def"
+#include "results/tables/sounds.def"
+#include "editor/tables/sounds.def"
+#undef SOUND
+
+#define BACKGROUND(number, name, w, h) r.addBackground(eng::BackgroundInfo{number, #name, w, h});
+#include "state/tables/backgrounds.def"
+#undef BACKGROUND
+}
+
+void addRooms(eng::Registry& r, const std::filesystem::path& folder, std::vector<std::string>& problems) {
+    auto add = [&](int number, const char* name) {
+        eng::RoomInfo room;
+        room.number = number;
+        room.name = name;
+        auto text = eng::files::readText(folder / (std::string(name) + ".room"), 8u << 20);
+        if (text) {
+            auto res = eng::parseRoomText(*text, r, room);
+            for (auto& e : res.errors) problems.push_back(std::string(name) + ".room " + e);
+        }
+        r.addRoom(std::move(room));
+    };
+#define ROOM(number, name) add(number, #name);
+#include "state/tables/rooms.def"
+#undef ROOM
+}
+
+} // namespace
+
+std::vector<std::string> buildGameRegistry(eng::Registry& registry, const std::filesystem::path& roomsFolder) {
+    std::vector<std::string> problems;
+    addTables(registry);
+    registerStateObjects(registry);
+    registerPlayObjects(registry);
+    registerContentObjects(registry);
+    registerMenuObjects(registry);
+    registerResultObjects(registry);
+    registerEditorObjects(registry);
+    for (auto& p : registry.finalise()) problems.push_back(p);
+    // Rooms last: their files name objects, which must all be known by then.
+    addRooms(registry, roomsFolder, problems);
+    return problems;
+}
+
+std::filesystem::path gameDataFolder() { return TARNIVO_DATA_DIR; }

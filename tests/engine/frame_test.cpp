@@ -1,0 +1,303 @@
+// The frame's contracts: the order of its phases, alarms, creation and destruction inside events, motion,
+// collisions, animation and room changes, each checked at exact frames.
+#include <gtest/gtest.h>
+
+#include "tests/support/engine_fixture.hpp"
+
+using enginetest::Fixture;
+
+namespace {
+
+// Logs every kind of event it gets, so a trace shows the frame's order.
+struct Everything : eng::Instance {
+    void create() { alarm[0] = 2; }
+    void beginStep() {}
+    void alarm0() {}
+    void step() {}
+    void endStep() {}
+    void draw() {}
+    void drawGui() {}
+    void roomStart() {}
+    void gameStart() {}
+    void keyPressed(int) {}
+    void globalLeftPressed() {}
+    void hit(eng::Instance&) {}
+    static void collisions(eng::CollisionList& c) { c.on(2, &Everything::hit); }
+};
+
+TEST(EngineFrame, PhasesRunInTheDocumentedOrder) {
+    Fixture f;
+    enginetest::addSquareSprite(f.reg, 0, 32);
+    f.object<Everything>(1, "objA", -1, 0);
+    f.plainObject(2, "objB", -1, 0);
+    f.room(0, {{1, 0, 0}, {2, 10, 10}});
+    f.begin(0, true);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"0:objA:create", "0:objA:gameStart", "0:objA:roomStart"}));
+    f.log.clear();
+    f.world->input.keyDown(38);
+    f.world->input.mouseDown(eng::MouseButton::Left);
+    f.run(2);
+    EXPECT_EQ(f.log, (std::vector<std::string>{
+                         "1:objA:beginStep", "1:objA:keyPressed/38", "1:objA:globalLeftPressed", "1:objA:step",
+                         "1:objA:collision/2", "1:objA:endStep", "1:objA:draw", "1:objA:drawGui",
+                         "2:objA:beginStep", "2:objA:alarm0/0", "2:objA:step", "2:objA:collision/2",
+                         "2:objA:endStep", "2:objA:draw", "2:objA:drawGui"}));
+}
+
+// Records the frame at which each of its alarms fired.
+struct AlarmClock : eng::Instance {
+    std::vector<std::string> fired;
+    void create() {
+        alarm[3] = 4;
+        alarm[1] = 4;
+        alarm[7] = 1;
+    }
+    void note(int n) { fired.push_back(std::to_string(world().frame()) + "/" + std::to_string(n)); }
+    void alarm1() { note(1); }
+    void alarm3() {
+        note(3);
+        alarm[3] = 2; // re-armed by its own handler
+    }
+    void alarm7() { note(7); }
+    void step() {
+        if (world().frame() == 2) alarm[7] = 0; // zero never fires
+    }
+};
+
+TEST(EngineFrame, AlarmsFireAtFramePlusNLowestFirstAndCanRearm) {
+    Fixture f;
+    f.object<AlarmClock>(1, "objClock");
+    f.room(0, {{1, 0, 0}});
+    f.begin(0);
+    f.run(8);
+    auto* c = f.world->first<AlarmClock>(1);
+    EXPECT_EQ(c->fired, (std::vector<std::string>{"1/7", "4/1", "4/3", "6/3", "8/3"}));
+    EXPECT_EQ(c->alarm[1], -1);
+}
+
+struct Spawner;
+struct Child : eng::Instance {
+    int steps = 0;
+    bool created = false;
+    void create() { created = true; }
+    void step() { ++steps; }
+};
+struct Spawner : eng::Instance {
+    Child* child = nullptr;
+    bool sawChildAfterCreate = false;
+    bool childGoneAfterDestroy = false;
+    int stepAfterDestroy = 0;
+    void step() {
+        if (world().frame() == 1) {
+            child = world().create<Child>(0, 0, 2);
+            sawChildAfterCreate = child->created && world().exists(2);
+        }
+        if (world().frame() == 3) {
+            child->instanceDestroy();
+            childGoneAfterDestroy = !world().exists(2) && world().count(2) == 0 && !world().findById(child->id);
+            instanceDestroy();
+            stepAfterDestroy = 1; // it finishes the event it is running
+        }
+    }
+};
+
+TEST(EngineFrame, CreateRunsAtOnceNewInstancesWaitForTheNextPhaseAndDestroyHidesAtOnce) {
+    Fixture f;
+    f.object<Spawner>(1, "objSpawner");
+    f.object<Child>(2, "objChild");
+    f.room(0, {{1, 0, 0}});
+    f.begin(0);
+    f.run(1);
+    auto* s = f.world->first<Spawner>(1);
+    ASSERT_TRUE(s->sawChildAfterCreate);
+    EXPECT_EQ(s->child->steps, 0) << "an instance made in the step is not stepped in that frame";
+    f.run(1);
+    EXPECT_EQ(s->child->steps, 1);
+    f.run(1);
+    EXPECT_TRUE(s->childGoneAfterDestroy);
+    EXPECT_EQ(s->stepAfterDestroy, 1);
+    EXPECT_FALSE(f.world->exists(1));
+    f.run(1);
+    EXPECT_EQ(f.world->instanceCount(), 0);
+}
+
+struct Breeder : eng::Instance {
+    void destroy() { world().instanceCreate(0, 0, 1); } // each destroyed one leaves a new one behind
+};
+
+TEST(EngineFrame, DestroyAllWorksOnASnapshot) {
+    Fixture f;
+    f.object<Breeder>(1, "objBreeder");
+    f.room(0, {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
+    f.begin(0);
+    f.world->destroyAll(1);
+    EXPECT_EQ(f.world->count(1), 3); // the three made by the destroy events survive
+}
+
+struct Mover : eng::Instance {
+    std::vector<double> xsInStep;
+    void create() { hspeed = 3; }
+    void step() { xsInStep.push_back(x); }
+};
+
+TEST(EngineFrame, MotionFollowsTheStepAndSpeedPersists) {
+    Fixture f;
+    f.object<Mover>(1, "objMover");
+    f.room(0, {{1, 100, 0}});
+    f.begin(0);
+    f.run(3);
+    auto* m = f.world->first<Mover>(1);
+    EXPECT_EQ(m->xsInStep, (std::vector<double>{100, 103, 106}));
+    EXPECT_DOUBLE_EQ(m->x, 109);
+    EXPECT_DOUBLE_EQ(m->xprevious, 106);
+    EXPECT_DOUBLE_EQ(m->speed, 3);
+    EXPECT_DOUBLE_EQ(m->direction, 0);
+    m->vspeed = -4; // coupled views of one motion
+    EXPECT_DOUBLE_EQ(m->speed, 5);
+    m->speed = 10;
+    EXPECT_NEAR(m->hspeed, 6, 1e-9);
+    EXPECT_NEAR(m->vspeed, -8, 1e-9);
+}
+
+struct Faller : eng::Instance {
+    void create() {
+        gravity = 0.5;
+        vspeed = -13;
+    }
+};
+
+TEST(EngineFrame, GravityIsAddedBeforeTheMove) {
+    Fixture f;
+    f.object<Faller>(1, "objFaller");
+    f.room(0, {{1, 0, 500}});
+    f.begin(0);
+    f.run(1);
+    auto* i = f.world->first(1);
+    EXPECT_DOUBLE_EQ(i->vspeed, -12.5);
+    EXPECT_DOUBLE_EQ(i->y, 487.5);
+    EXPECT_DOUBLE_EQ(i->hspeed, 0) << "downward gravity never drifts sideways";
+}
+
+struct Toucher : eng::Instance {
+    std::vector<long> touched;
+    void hit(eng::Instance&) { touched.push_back(world().frame()); }
+    static void collisions(eng::CollisionList& c) { c.on(10, &Toucher::hit); }
+};
+
+TEST(EngineFrame, CollisionEventsFireEveryFrameWhileOverlappingAndReachDescendants) {
+    Fixture f;
+    enginetest::addSquareSprite(f.reg, 0, 32);
+    f.object<Toucher>(1, "objToucher", -1, 0);
+    f.plainObject(10, "objParent", -1, 0);
+    f.plainObject(11, "objChildOfParent", 10, 0);
+    f.room(0, {{1, 0, 0}, {11, 16, 0}});
+    f.begin(0);
+    f.run(3);
+    auto* t = f.world->first<Toucher>(1);
+    EXPECT_EQ(t->touched, (std::vector<long>{1, 2, 3}));
+    f.world->first(11)->x = 32; // touching edges do not overlap
+    f.run(1);
+    EXPECT_EQ(t->touched.size(), 3u);
+}
+
+struct Lander : eng::Instance {
+    double yInEvent = 0;
+    void create() { vspeed = 10; }
+    void land(eng::Instance&) {
+        yInEvent = y;
+        vspeed = 0;
+        world().moveContactSolid(*this, 270, 20);
+    }
+    static void collisions(eng::CollisionList& c) { c.on(2, &Lander::land); }
+};
+
+TEST(EngineFrame, ASolidOtherPutsTheInstanceBackBeforeTheEvent) {
+    Fixture f;
+    enginetest::addSquareSprite(f.reg, 0, 32);
+    f.object<Lander>(1, "objLander", -1, 0);
+    f.plainObject(2, "objGround", -1, 0, true);
+    f.room(0, {{1, 0, 0}, {2, 0, 40}});
+    f.begin(0);
+    f.run(1); // falls to y 10, where its box overlaps the ground
+    auto* l = f.world->first<Lander>(1);
+    EXPECT_DOUBLE_EQ(l->yInEvent, 0) << "put back where it was before the motion";
+    EXPECT_DOUBLE_EQ(l->y, 8) << "then moved into contact";
+}
+
+struct Animated : eng::Instance {
+    std::vector<long> ends;
+    std::vector<int> shown;
+    void create() { image_speed = 0.25; }
+    void step() { shown.push_back(eng::frameOf(image_index)); }
+    void animationEnd() { ends.push_back(world().frame()); }
+};
+
+TEST(EngineFrame, AnimationAdvancesAfterEndStepAndWraps) {
+    Fixture f;
+    enginetest::addSquareSprite(f.reg, 0, 8, 4);
+    f.object<Animated>(1, "objAnim", -1, 0);
+    f.room(0, {{1, 0, 0}});
+    f.begin(0);
+    f.run(17);
+    auto* a = f.world->first<Animated>(1);
+    // speed 0.25 from the start: frame 3 is shown from the step of frame 13 (12 frames of motion later)
+    EXPECT_EQ(a->shown[12], 3);
+    EXPECT_EQ(a->shown[11], 2);
+    EXPECT_EQ(a->ends, (std::vector<long>{16}));
+    EXPECT_EQ(eng::frameOf(a->image_index), 0);
+}
+
+TEST(EngineFrame, RealsReachTheirTargetWithinTheTolerance) {
+    double v = 0;
+    for (int i = 0; i < 10; ++i) v += 0.1;
+    EXPECT_TRUE(eng::realGe(v, 1));
+    EXPECT_TRUE(eng::realEq(v, 1));
+    double idx = 0;
+    for (int i = 0; i < 40; ++i) idx += 0.1;
+    EXPECT_EQ(eng::frameOf(idx), 4);
+    EXPECT_FALSE(eng::realLt(v, 1));
+}
+
+struct Keeper : eng::Instance {
+    int roomEnds = 0, roomStarts = 0, destroys = 0;
+    void roomEnd() { ++roomEnds; }
+    void roomStart() { ++roomStarts; }
+    void destroy() { ++destroys; }
+};
+int keeperDestroys = 0;
+struct Leaver : eng::Instance {
+    void roomEnd() { ++keeperDestroys; } // counts room ends
+    void destroy() { keeperDestroys += 100; }
+};
+struct Goer : eng::Instance {
+    void step() {
+        if (world().frame() == 2) world().roomGoto(1);
+        if (world().frame() == 2) world().roomGoto(1); // asking twice changes once
+    }
+};
+
+TEST(EngineFrame, RoomChangeAfterTheFrameWithoutDestroyEventsKeepsPersistentOnes) {
+    Fixture f;
+    f.object<Keeper>(1, "objKeeper", -1, -1, false, true);
+    f.object<Leaver>(2, "objLeaver");
+    f.object<Goer>(3, "objGoer");
+    f.room(0, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+    f.room(1, {{2, 0, 0}});
+    std::vector<std::pair<long, int>> starts;
+    f.begin(0);
+    f.world->onRoomStart = [&](long fr, int r) { starts.push_back({fr, r}); };
+    keeperDestroys = 0;
+    f.run(3);
+    EXPECT_EQ(starts, (std::vector<std::pair<long, int>>{{2, 1}}));
+    EXPECT_EQ(f.world->room(), 1);
+    EXPECT_EQ(f.world->roomFrame(), 1);
+    EXPECT_EQ(keeperDestroys, 1) << "room end ran, no destroy event";
+    auto* k = f.world->first<Keeper>(1);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->roomEnds, 1);
+    EXPECT_EQ(k->roomStarts, 2);
+    EXPECT_EQ(k->destroys, 0);
+    EXPECT_EQ(f.world->count(eng::kAllObjects), 2);
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+// Room files and input scripts: the text forms that rooms and replays are kept in.
+#include <gtest/gtest.h>
+
+#include "platform/engine/room_file.hpp"
+#include "platform/headless/input_script.hpp"
+
+namespace {
+
+TEST(EngineRoomFile, ReadsWritesAndReportsFaultsByLine) {
+    eng::Registry reg;
+    reg.addObject(eng::ObjectType{102, "objPlayer", -1, -1, -1, 0, true, false, false, {}, false, {}});
+    reg.addBackground(eng::BackgroundInfo{3, "bgHills", 512, 512});
+    reg.finalise();
+    eng::RoomInfo room;
+    auto res = eng::parseRoomText("size 4096 768 # wide\nspeed 45\ncolor 10 20 30\nviews on\n"
+                                  "view 0 visible 1 w 1024 h 768 follow objPlayer border 512 384\n"
+                                  "background 1 name bgHills visible 1 alpha 0.5\n"
+                                  "instance objPlayer 64 600 xscale -1 canMove 1\n"
+                                  "instance objGhost 1 2\nbogus\n",
+                                  reg, room);
+    EXPECT_FALSE(res.ok);
+    EXPECT_EQ(res.errors, (std::vector<std::string>{"line 8: unknown object objGhost", "line 9: unknown statement bogus"}));
+    EXPECT_EQ(room.width, 4096);
+    EXPECT_EQ(room.backgroundColor, 10 | (20 << 8) | (30 << 16));
+    EXPECT_EQ(room.views[0].follow, 102);
+    EXPECT_DOUBLE_EQ(room.backgrounds[1].alpha, 0.5);
+    ASSERT_EQ(room.instances.size(), 1u);
+    EXPECT_EQ(room.instances[0].fields.at("canMove"), "1");
+    eng::RoomInfo again;
+    EXPECT_TRUE(eng::parseRoomText(eng::writeRoomText(room, reg), reg, again).ok);
+    EXPECT_EQ(eng::writeRoomText(again, reg), eng::writeRoomText(room, reg));
+}
+
+TEST(EngineInputScript, ParsesEveryEventKindAndRejectsBadLines) {
+    auto s = eng::InputScript::parse("10 tap up\n3 press z\n12 tap mouse left 100 200\n"
+                                     "4 press pad face1\n1 connect pad\n5 axis pad lh -0.5\n# comment\n"
+                                     "7 press nosuchkey\nx tap up\n");
+    EXPECT_EQ(s.errors, (std::vector<std::string>{"line 8: unknown key nosuchkey",
+                                                  "line 9: expected a frame number and an event"}));
+    ASSERT_EQ(s.events.size(), 8u);
+    EXPECT_EQ(s.events.front().frame, 1);
+    EXPECT_EQ(s.events[1].code, 90);
+    EXPECT_EQ(s.events.back().frame, 13) << "a tap releases one frame later";
+    EXPECT_EQ(eng::keyCodeByName("up"), 38);
+    EXPECT_EQ(eng::padButtonByName("triggerr"), 32776);
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "tools/headless_runner.hpp"
+
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <string>
+
+#include "platform/data/files.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/headless/input_script.hpp"
+#include "state/game.hpp"
+
+namespace {
+
+struct Options {
+    long frames = 600;
+    std::filesystem::path data;
+    std::filesystem::path input;
+    std::string room;
+    eng::SystemInfo system;
+    std::uint64_t seed = 0x7a12c0ffee;
+};
+
+int usage(std::ostream& err, const std::string& why) {
+    err << "tarnivo-headless: " << why << "\n"
+        << "usage: tarnivo-headless [--frames N] [--data DIR] [--input FILE] [--system KIND] [--room NAME]"
+           " [--seed N] [--display WxH]\n";
+    return 2;
+}
+
+std::string roomName(const Game& g, int number) {
+    const eng::RoomInfo* r = g.registry.room(number);
+    return r ? r->name : "?";
+}
+
+} // namespace
+
+int runHeadless(int argc, char** argv) { return runHeadless(argc, argv, std::cout, std::cerr); }
+
+int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+        try {
+            if (a == "--frames") o.frames = std::stol(value());
+            else if (a == "--data") o.data = value();
+            else if (a == "--input") o.input = value();
+            else if (a == "--room") o.room = value();
+            else if (a == "--seed") o.seed = std::stoull(value());
+            else if (a == "--system") {
+                std::string k = value();
+                if (!eng::parseSystemKind(k, o.system.kind)) return usage(err, "unknown system " + k);
+                if (!o.system.isDesktop()) o.system.device = eng::DeviceClass::Phone;
+            } else if (a == "--display") {
+                std::string d = value();
+                auto xpos = d.find('x');
+                if (xpos == std::string::npos) return usage(err, "display must be WIDTHxHEIGHT");
+                o.system.displayWidth = std::stoi(d.substr(0, xpos));
+                o.system.displayHeight = std::stoi(d.substr(xpos + 1));
+            } else return usage(err, "unknown option " + a);
+        } catch (const std::exception&) {
+            return usage(err, "bad value for " + a);
+        }
+    }
+    if (o.frames < 1) return usage(err, "--frames must be at least 1");
+
+    eng::InputScript script;
+    if (!o.input.empty()) {
+        auto text = eng::files::readText(o.input, 16u << 20);
+        if (!text) return usage(err, "cannot read input file " + o.input.string());
+        script = eng::InputScript::parse(*text);
+        for (auto& e : script.errors) err << o.input.string() << ": " << e << "\n";
+        if (!script.errors.empty()) return 2;
+    }
+
+    bool temporary = o.data.empty();
+    if (temporary) {
+        std::random_device rd;
+        o.data = std::filesystem::temp_directory_path() / ("tarnivo-headless-" + std::to_string(rd()));
+    }
+    eng::files::makeDirectories(o.data);
+
+    int status = 0;
+    {
+        eng::ServiceSet serviceSet(o.data);
+        GameSetup setup;
+        setup.dataFolder = o.data;
+        setup.system = o.system;
+        setup.services = serviceSet.services();
+        setup.seed = o.seed;
+        Game game(setup);
+        for (auto& p : game.loadProblems) err << "warning: " << p << "\n";
+        eng::World& w = game.world;
+        w.onRoomStart = [&](long frame, int room) {
+            out << "frame " << frame << " room " << roomName(game, room) << " (" << room << ")\n";
+        };
+        game.onReport = [&](const std::string& text) { out << "frame " << w.frame() << " " << text << "\n"; };
+        std::size_t messagesShown = 0;
+        auto printMessages = [&] {
+            const auto& texts = serviceSet.headlessMessageTexts();
+            for (; messagesShown < texts.size(); ++messagesShown)
+                out << "frame " << w.frame() << " message " << texts[messagesShown] << "\n";
+        };
+
+        auto t0 = std::chrono::steady_clock::now();
+        if (!o.room.empty()) {
+            int room = game.registry.roomNumber(o.room);
+            if (room < 0) {
+                status = usage(err, "unknown room " + o.room);
+            } else {
+                script.feed(0, w);
+                game.startInRoom(room);
+            }
+        } else {
+            script.feed(0, w);
+            game.start();
+        }
+        printMessages();
+        while (status == 0 && w.frame() < o.frames - 1 && !w.ended()) {
+            script.feed(w.frame() + 1, w);
+            game.step();
+            printMessages();
+        }
+        double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (status == 0) {
+            long ran = w.frame() + 1;
+            out << "summary frames " << ran << " room " << roomName(game, w.room()) << " (" << w.room()
+                << ") instances " << w.instanceCount() << " fps "
+                << static_cast<long>(secs > 0 ? static_cast<double>(ran) / secs : 0) << "\n";
+        }
+    }
+    if (temporary) {
+        std::error_code ec;
+        std::filesystem::remove_all(o.data, ec);
+    }
+    return status;
+}

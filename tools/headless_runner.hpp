@@ -1,0 +1,15 @@
+#pragma once
+// The headless runner's command line:
+//   tarnivo-headless [--frames N] [--data DIR] [--input FILE] [--system KIND] [--room NAME] [--seed N]
+//                    [--display WxH]
+// It runs N frames (frame 0, the start, included) and prints
+//   frame F room NAME (NUMBER)        each time a room starts (F: the frame its instances were created in)
+//   frame F failure CODE              each time-paradox failure
+//   frame F exit NAME                 each level exit
+//   frame F message TEXT              each message box the game shows
+//   summary frames N room NAME (NUMBER) instances K fps X
+// Without --data it runs on a fresh temporary data folder, removed afterwards.
+#include <iosfwd>
+
+int runHeadless(int argc, char** argv);
+int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err);
