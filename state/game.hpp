@@ -9,6 +9,7 @@
 
 #include "platform/engine/world.hpp"
 #include "platform/services/services.hpp"
+#include "state/global.hpp"
 
 struct GameSetup {
     std::filesystem::path dataFolder;          // the working directory: save file, levels, screenshots
@@ -27,6 +28,7 @@ public:
     eng::Registry registry;
     eng::World world;
     eng::Services services;
+    Global global; // the global game state: global.hpCurrent, global.fadeToRoom ...
 
     // Reports of game events that tools and tests watch, one text each: "failure 0x00c04", "exit rooW1_Level1".
     std::function<void(const std::string&)> onReport;

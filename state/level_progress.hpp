@@ -73,19 +73,6 @@ void forEachLevel(Fn&& fn) {
         for (int level = 1; level <= levelCount(world); ++level) fn(world, level);
 }
 
-// Four rows of levels; the progress table and the level buttons' copies share this shape.
-struct LevelRows {
-    LevelProgress& at(int world, int level); // throws std::out_of_range for a level that does not exist
-    const LevelProgress& at(int world, int level) const;
-    LevelProgress* find(int world, int level); // nullptr for a level that does not exist
-    const LevelProgress* find(int world, int level) const;
-
-    WorldLevels<30> w1 = WorldLevels<30>::withOpenLevel(30);
-    WorldLevels<30> w2;
-    WorldLevels<30> w3;
-    WorldLevels<10> w5;
-};
-
 struct LevelProgressState {
     WorldLevels<30> w1_level = WorldLevels<30>::withOpenLevel(30);
     WorldLevels<30> w2_level;

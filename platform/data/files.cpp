@@ -20,7 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string describeErrno(int code) { return std::error_code(code, std::generic_category()).message(); }
+std::string describeErrno(int code) {
+    return std::error_code(code, std::generic_category()).message();
+}
 
 // Closes a descriptor when it goes out of scope, unless released.
 class FileDescriptor {
@@ -61,7 +63,9 @@ bool writeAll(int fd, std::string_view content) {
 // A name in the same folder that no other writer (thread or process) picks at the same time.
 Path temporarySibling(const Path& target, std::string_view purpose) {
     static std::atomic<unsigned> counter{0};
-    std::string name = "." + target.filename().string() + "." + std::string(purpose) + "-" +
+    // The target's name is shortened so that a long level name cannot push the temporary one past the system's
+    // limit for a file name.
+    std::string name = "." + target.filename().string().substr(0, 64) + "." + std::string(purpose) + "-" +
                        std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
     return target.parent_path() / name;
 }
@@ -92,7 +96,9 @@ std::optional<Path> resolvedForComparison(const Path& path) {
     return resolved;
 }
 
-bool isAbsoluteSetting(const char* value) { return value != nullptr && value[0] == '/'; }
+bool isAbsoluteSetting(const char* value) {
+    return value != nullptr && value[0] == '/';
+}
 
 Path homeFolder() {
     const char* home = std::getenv("HOME");

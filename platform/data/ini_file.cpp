@@ -3,6 +3,7 @@
 #include "platform/data/files.hpp"
 #include "platform/data/number_text.hpp"
 
+#include <algorithm>
 #include <optional>
 
 namespace eng {
@@ -11,11 +12,15 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -37,7 +42,9 @@ std::string cleanName(std::string_view name, char forbidden) {
     return out;
 }
 
-std::string cleanSectionName(std::string_view name) { return cleanName(name, ']'); }
+std::string cleanSectionName(std::string_view name) {
+    return cleanName(name, ']');
+}
 
 std::string cleanKeyName(std::string_view name) {
     std::string out = cleanName(name, '=');
@@ -78,11 +85,21 @@ std::string unquoted(std::string_view value) {
         }
         char escape = body[++i];
         switch (escape) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"':
+            out += '"';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
         case 'x': {
             int high = i + 1 < body.size() ? hexDigit(body[i + 1]) : -1;
             int low = i + 2 < body.size() ? hexDigit(body[i + 2]) : -1;
@@ -114,11 +131,21 @@ std::string quoted(std::string_view text) {
     for (char c : text) {
         unsigned char byte = static_cast<unsigned char>(c);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (byte < 0x20 || byte == 0x7F) {
                 out += "\\x";
@@ -138,7 +165,9 @@ std::string quoted(std::string_view text) {
 IniFile IniFile::open(const std::filesystem::path& path, std::size_t maxBytes) {
     IniFile file;
     file.path_ = path;
-    if (std::optional<std::string> text = files::readText(path, maxBytes)) file.parse(*text);
+    if (std::optional<std::string> text = files::readText(path, std::min(maxBytes, kMaxFileBytes))) {
+        file.parse(*text);
+    }
     return file;
 }
 
@@ -204,7 +233,8 @@ IniFile::Section& IniFile::sectionForWrite(std::string_view cleanName) {
 
 void IniFile::rebuildSectionIndex() {
     sectionIndex_.clear();
-    for (std::size_t i = 0; i < sections_.size(); ++i) sectionIndex_.emplace(folded(sections_[i].name), i);
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        sectionIndex_.emplace(folded(sections_[i].name), i);
 }
 
 const IniFile::Entry* IniFile::findEntry(std::string_view section, std::string_view key) const {
@@ -268,7 +298,8 @@ void IniFile::deleteKey(std::string_view section, std::string_view key) {
     if (keyIt == target.keyIndex.end()) return;
     target.entries.erase(target.entries.begin() + static_cast<std::ptrdiff_t>(keyIt->second));
     target.keyIndex.clear();
-    for (std::size_t i = 0; i < target.entries.size(); ++i) target.keyIndex.emplace(folded(target.entries[i].key), i);
+    for (std::size_t i = 0; i < target.entries.size(); ++i)
+        target.keyIndex.emplace(folded(target.entries[i].key), i);
     modified_ = true;
 }
 
@@ -283,7 +314,8 @@ void IniFile::deleteSection(std::string_view section) {
 std::vector<std::string> IniFile::sections() const {
     std::vector<std::string> names;
     names.reserve(sections_.size());
-    for (const Section& section : sections_) names.push_back(section.name);
+    for (const Section& section : sections_)
+        names.push_back(section.name);
     return names;
 }
 
@@ -291,7 +323,8 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
     std::vector<std::string> names;
     if (const Section* found = findSection(cleanSectionName(section))) {
         names.reserve(found->entries.size());
-        for (const Entry& entry : found->entries) names.push_back(entry.key);
+        for (const Entry& entry : found->entries)
+            names.push_back(entry.key);
     }
     return names;
 }
@@ -300,7 +333,8 @@ std::string IniFile::toText() const {
     std::size_t size = 1;
     for (const Section& section : sections_) {
         size += section.name.size() + 4;
-        for (const Entry& entry : section.entries) size += entry.key.size() + entry.value.size() + 2;
+        for (const Entry& entry : section.entries)
+            size += entry.key.size() + entry.value.size() + 2;
     }
     std::string out;
     out.reserve(size);

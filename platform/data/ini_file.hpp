@@ -44,13 +44,15 @@ namespace eng {
 
 class IniFile {
   public:
+    // Larger text is not parsed at all (and open() passes no more than this to the reader).
     static constexpr std::size_t kMaxFileBytes = 16u << 20;
+    // As large as a whole level file may be, so that a big level's placed-object list (one line) is never dropped.
     static constexpr std::size_t kMaxLineBytes = 8u << 20;
 
     IniFile() = default;
 
-    // Reads and parses the file. A missing or unreadable file, or one larger than maxBytes, gives an empty file
-    // that is still bound to the path, so that writes and close() create it.
+    // Reads and parses the file. A missing or unreadable file, or one larger than maxBytes (level readers pass
+    // 8 MiB), gives an empty file that is still bound to the path, so that writes and close() create it.
     static IniFile open(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes);
     // Parses text; the result is bound to no file (close() and save() report that).
     static IniFile fromText(std::string_view text);

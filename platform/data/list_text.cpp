@@ -68,13 +68,27 @@ void appendQuoted(std::string& out, std::string_view text) {
             continue;
         }
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
         default:
             if (c < 0x20) {
                 out += "\\u00";
@@ -125,7 +139,8 @@ class ListParser {
     }
 
     void skipSpace() {
-        while (!atEnd() && (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r')) ++pos_;
+        while (!atEnd() && (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r'))
+            ++pos_;
     }
 
     bool parseArray(std::vector<ListValue>& values) {
@@ -175,7 +190,8 @@ class ListParser {
         std::size_t start = pos_;
         auto digits = [&] {
             std::size_t first = pos_;
-            while (!atEnd() && peek() >= '0' && peek() <= '9') ++pos_;
+            while (!atEnd() && peek() >= '0' && peek() <= '9')
+                ++pos_;
             return pos_ > first;
         };
         if (peek() == '-') ++pos_;
@@ -216,10 +232,14 @@ class ListParser {
         for (int i = 0; i < 4; ++i) {
             char c = text_[pos_ + i];
             value <<= 4;
-            if (c >= '0' && c <= '9') value |= static_cast<std::uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f') value |= static_cast<std::uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') value |= static_cast<std::uint32_t>(c - 'A' + 10);
-            else return std::nullopt;
+            if (c >= '0' && c <= '9')
+                value |= static_cast<std::uint32_t>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                value |= static_cast<std::uint32_t>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                value |= static_cast<std::uint32_t>(c - 'A' + 10);
+            else
+                return std::nullopt;
         }
         pos_ += 4;
         return value;
@@ -268,18 +288,36 @@ class ListParser {
             if (atEnd()) return fail("unterminated string");
             char escape = text_[pos_++];
             switch (escape) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u':
                 if (!parseUnicodeEscape(out)) return false;
                 break;
-            default: --pos_; return fail("bad escape in string");
+            default:
+                --pos_;
+                return fail("bad escape in string");
             }
         }
     }
@@ -310,6 +348,8 @@ std::string writeList(const std::vector<ListValue>& values) {
     return out;
 }
 
-ListReadResult readList(std::string_view text, std::size_t maxEntries) { return ListParser(text, maxEntries).parse(); }
+ListReadResult readList(std::string_view text, std::size_t maxEntries) {
+    return ListParser(text, maxEntries).parse();
+}
 
 } // namespace eng

@@ -23,17 +23,17 @@ class FilesTest : public ::testing::Test {
 
 TEST_F(FilesTest, WalkIsBreadthFirstSortedAndIgnoresSymbolicLinks) {
     const fs::path root = folder / "levels";
-    for (const char* sub : {"sub2", "sub1/deep", "sub1/empty"}) fs::create_directories(root / sub);
+    for (const char* sub : {"sub2", "sub1/deep", "sub1/empty"})
+        fs::create_directories(root / sub);
     for (const char* name : {"b.ini", "a.ini", "z.txt", "sub2/x.ini", "sub1/deep/y.ini", "sub1/c.ini"}) {
         writeRaw(root / name, "[level]\n");
     }
-    fs::create_directory_symlink(root, root / "loop");        // would never end if followed
+    fs::create_directory_symlink(root, root / "loop");         // would never end if followed
     fs::create_directory_symlink(root / "sub1", root / "aaa"); // sorts first
     fs::create_symlink(root / "a.ini", root / "link.ini");
 
-    std::vector<fs::path> found = files::walkBreadthFirst(root, [](const fs::path& p) {
-        return p.extension() == ".ini";
-    });
+    std::vector<fs::path> found =
+        files::walkBreadthFirst(root, [](const fs::path& p) { return p.extension() == ".ini"; });
     std::vector<fs::path> expected{root / "a.ini", root / "b.ini", root / "sub1" / "c.ini", root / "sub2" / "x.ini",
                                    root / "sub1" / "deep" / "y.ini"};
     EXPECT_EQ(found, expected);
@@ -150,12 +150,16 @@ class ScopedEnv {
   public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) previous_ = old;
-        if (value != nullptr) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value != nullptr)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~ScopedEnv() {
-        if (previous_) ::setenv(name_, previous_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (previous_)
+            ::setenv(name_, previous_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
 
   private:

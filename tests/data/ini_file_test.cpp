@@ -21,7 +21,9 @@ using data_test::TempFolder;
 using data_test::writeRaw;
 
 // A string literal with every byte in it, NUL bytes included.
-template <std::size_t N> std::string bytes(const char (&literal)[N]) { return std::string(literal, N - 1); }
+template <std::size_t N> std::string bytes(const char (&literal)[N]) {
+    return std::string(literal, N - 1);
+}
 
 // Writing, turning into text and reading back must give every typed text exactly as it was.
 TEST(IniRoundTrip, AnyTextReadsBackTheSame) {
@@ -37,7 +39,8 @@ TEST(IniRoundTrip, AnyTextReadsBackTheSame) {
         "two\nlines\r\nand\ra tab\there",
         "  padded both sides  ",
         "C:\\levels\\x.ini",
-        "Gr\xC3\xBC\xC3\x9F" "e \xE6\xA3\xAE \xF0\x9F\x8E\xAE",
+        "Gr\xC3\xBC\xC3\x9F"
+        "e \xE6\xA3\xAE \xF0\x9F\x8E\xAE",
         bytes("nul\0byte\x01\x1F\x7F"),
         "\xFF\xFE stray bytes \xC0",
         "5",
@@ -47,7 +50,8 @@ TEST(IniRoundTrip, AnyTextReadsBackTheSame) {
         std::string(100'000, 'w'),
     };
     IniFile written;
-    for (std::size_t i = 0; i < std::size(texts); ++i) written.writeString("s", "k" + std::to_string(i), texts[i]);
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        written.writeString("s", "k" + std::to_string(i), texts[i]);
     IniFile reread = IniFile::fromText(written.toText());
     for (std::size_t i = 0; i < std::size(texts); ++i) {
         SCOPED_TRACE(i);
@@ -62,12 +66,23 @@ TEST(IniRoundTrip, NumbersAreExactAndWholeNumbersHaveNoPoint) {
         std::optional<std::string> text; // the written form, where it matters
     };
     const Case cases[] = {
-        {1.0, "1"},     {0.0, "0"}, {-100.0, "-100"}, {0.35, "0.35"}, {1e6, "1000000"}, {1.0 / 3.0, std::nullopt},
-        {0.1 + 0.2, std::nullopt},  {-0.0, "-0"},     {1e-300, std::nullopt},          {5e-324, std::nullopt},
-        {DBL_MAX, std::nullopt},    {123456789012345678.0, std::nullopt},              {2.5e15, std::nullopt},
+        {1.0, "1"},
+        {0.0, "0"},
+        {-100.0, "-100"},
+        {0.35, "0.35"},
+        {1e6, "1000000"},
+        {1.0 / 3.0, std::nullopt},
+        {0.1 + 0.2, std::nullopt},
+        {-0.0, "-0"},
+        {1e-300, std::nullopt},
+        {5e-324, std::nullopt},
+        {DBL_MAX, std::nullopt},
+        {123456789012345678.0, std::nullopt},
+        {2.5e15, std::nullopt},
     };
     IniFile written;
-    for (std::size_t i = 0; i < std::size(cases); ++i) written.writeReal("n", "k" + std::to_string(i), cases[i].value);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        written.writeReal("n", "k" + std::to_string(i), cases[i].value);
     IniFile reread = IniFile::fromText(written.toText());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].value);
@@ -86,9 +101,9 @@ TEST(IniRead, NumbersFromHandEditedValues) {
         double expected; // -7 stands for "the fallback"
     };
     const Case cases[] = {
-        {"42", 42},        {"  42  ", 42},  {"\"3.5\"", 3.5}, {"\" 8 \"", 8}, {"+7", 7},      {"-1.5e2", -150},
-        {".5", 0.5},       {"abc", -7},     {"", -7},         {"1e999", -7},  {"-1e999", -7}, {"nan", -7},
-        {"inf", -7},       {"0x10", -7},    {"12abc", -7},    {"1 2", -7},    {"+-1", -7},    {"\"\"", -7},
+        {"42", 42},  {"  42  ", 42}, {"\"3.5\"", 3.5}, {"\" 8 \"", 8}, {"+7", 7},      {"-1.5e2", -150},
+        {".5", 0.5}, {"abc", -7},    {"", -7},         {"1e999", -7},  {"-1e999", -7}, {"nan", -7},
+        {"inf", -7}, {"0x10", -7},   {"12abc", -7},    {"1 2", -7},    {"+-1", -7},    {"\"\"", -7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -191,25 +206,38 @@ TEST(IniMalformed, ForgivingReadsAndAStableRewrite) {
         {"keys before any section", "a=1\nb=two\n[s]\nc=3\n", {"", "s"}, {{"", "a", "1"}, {"s", "c", "3"}}},
         {"only keys", "a=1", {""}, {{"", "a", "1"}}},
         {"binary junk",
-         bytes("\x7f" "ELF\x02\x01\x00\xff\xfe\nk=\x00v\x00\n[\x00]\n\xc3\x28=\x01\n"),
+         bytes("\x7f"
+               "ELF\x02\x01\x00\xff\xfe\nk=\x00v\x00\n[\x00]\n\xc3\x28=\x01\n"),
          {"", std::string(1, '\0')},
          {{"", "k", bytes("\0v\0")}, {std::string(1, '\0'), "\xc3\x28", "\x01"}}},
-        {"very long line dropped whole", "[s]\nbig=" + longValue + "\nafter=1\n", {"s"},
+        {"very long line dropped whole",
+         "[s]\nbig=" + longValue + "\nafter=1\n",
+         {"s"},
          {{"s", "big", std::nullopt}, {"s", "after", "1"}}},
         {"duplicate keys: first wins", "[s]\nk=1\nK=2\nk=3\n", {"s"}, {{"s", "k", "1"}}},
-        {"duplicate sections continue the first", "[s]\na=1\n[t]\nb=2\n[S]\nc=3\na=9\n", {"s", "t"},
+        {"duplicate sections continue the first",
+         "[s]\na=1\n[t]\nb=2\n[S]\nc=3\na=9\n",
+         {"s", "t"},
          {{"s", "a", "1"}, {"s", "c", "3"}, {"t", "b", "2"}}},
         {"CRLF line endings", "[s]\r\nk=v\r\nn=5\r\n", {"s"}, {{"s", "k", "v"}, {"s", "n", "5"}}},
         {"CR line endings", "[s]\rk=v\rn=5", {"s"}, {{"s", "k", "v"}, {"s", "n", "5"}}},
         {"byte-order mark", "\xEF\xBB\xBF[s]\nk=1\n", {"s"}, {{"s", "k", "1"}}},
-        {"byte-order mark inside a name", "\n\xEF\xBB\xBFk=1\n[s]\n\xEF\xBB\xBFk=2\n", {"", "s"},
+        {"byte-order mark inside a name",
+         "\n\xEF\xBB\xBFk=1\n[s]\n\xEF\xBB\xBFk=2\n",
+         {"", "s"},
          {{"", "\xEF\xBB\xBFk", "1"}, {"s", "\xEF\xBB\xBFk", "2"}}},
-        {"truncated quoted value reads raw", "[s]\nk=\"abc\nq=\"x\" junk\n", {"s"},
+        {"truncated quoted value reads raw",
+         "[s]\nk=\"abc\nq=\"x\" junk\n",
+         {"s"},
          {{"s", "k", "\"abc"}, {"s", "q", "\"x\" junk"}}},
         {"escaped closing quote is no end", "[s]\nk=\"abc\\\"\n", {"s"}, {{"s", "k", "\"abc\\\""}}},
-        {"comments and junk lines", "; c\n# c\n[s]\nno equals sign\n[unclosed\nk=#not a comment\n", {"s"},
+        {"comments and junk lines",
+         "; c\n# c\n[s]\nno equals sign\n[unclosed\nk=#not a comment\n",
+         {"s"},
          {{"s", "k", "#not a comment"}}},
-        {"spaces around names and values", "  [ s ] trailing\n  k  =  v w  \n\tt\t=\t\"  q  \"\n", {"s"},
+        {"spaces around names and values",
+         "  [ s ] trailing\n  k  =  v w  \n\tt\t=\t\"  q  \"\n",
+         {"s"},
          {{"s", "k", "v w"}, {"s", "t", "  q  "}}},
         {"empty", "", {}, {}},
         {"only a byte-order mark and blanks", "\xEF\xBB\xBF\n\n  \n", {}, {}},
@@ -326,7 +354,8 @@ TEST_F(IniOnDisk, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(readRaw(file), old);
     EXPECT_TRUE(ini.hasUnsavedChanges());
     std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++entries;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        ++entries;
     EXPECT_EQ(entries, 1u) << "the temporary file was left behind";
 
     ASSERT_TRUE(ini.close(&error)) << error;

@@ -9,7 +9,9 @@
 namespace eng {
 namespace {
 
-template <std::size_t N> std::string bytes(const char (&literal)[N]) { return std::string(literal, N - 1); }
+template <std::size_t N> std::string bytes(const char (&literal)[N]) {
+    return std::string(literal, N - 1);
+}
 
 // Same kinds, same texts and bit-identical numbers (so -0 stays -0).
 void expectIdentical(const std::vector<ListValue>& actual, const std::vector<ListValue>& expected) {
@@ -39,7 +41,18 @@ TEST(ListText, RoundTripIsExact) {
         bytes("controls \n\r\t\b\f \x01\x1f\x7f and \0 nul"),
         std::string("UTF-8: \xC3\xA9 \xE6\xA3\xAE \xF0\x9F\x8E\xAE"),
         std::string("[1,2] {\"a\":1} , ]"),
-        0.0, -0.0, 0.35, 1.0 / 3.0, 1e6, -100.0, 5e-324, DBL_MAX, -DBL_MAX, 1e-7, 123456789012345678.0, 0.1 + 0.2,
+        0.0,
+        -0.0,
+        0.35,
+        1.0 / 3.0,
+        1e6,
+        -100.0,
+        5e-324,
+        DBL_MAX,
+        -DBL_MAX,
+        1e-7,
+        123456789012345678.0,
+        0.1 + 0.2,
     };
     std::string text = writeList(values);
     ListReadResult back = readList(text);

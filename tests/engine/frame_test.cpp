@@ -82,11 +82,18 @@ struct Child : eng::Instance {
     void create() { created = true; }
     void step() { ++steps; }
 };
-struct Spawner : eng::Instance {
+// What the spawner saw; kept outside it because it destroys itself and is freed after that frame.
+struct SpawnerNotes {
     Child* child = nullptr;
     bool sawChildAfterCreate = false;
     bool childGoneAfterDestroy = false;
     int stepAfterDestroy = 0;
+} spawnerNotes;
+struct Spawner : eng::Instance {
+    Child*& child = spawnerNotes.child;
+    bool& sawChildAfterCreate = spawnerNotes.sawChildAfterCreate;
+    bool& childGoneAfterDestroy = spawnerNotes.childGoneAfterDestroy;
+    int& stepAfterDestroy = spawnerNotes.stepAfterDestroy;
     void step() {
         if (world().frame() == 1) {
             child = world().create<Child>(0, 0, 2);
@@ -106,16 +113,17 @@ TEST(EngineFrame, CreateRunsAtOnceNewInstancesWaitForTheNextPhaseAndDestroyHides
     f.object<Spawner>(1, "objSpawner");
     f.object<Child>(2, "objChild");
     f.room(0, {{1, 0, 0}});
+    spawnerNotes = {};
     f.begin(0);
     f.run(1);
-    auto* s = f.world->first<Spawner>(1);
-    ASSERT_TRUE(s->sawChildAfterCreate);
-    EXPECT_EQ(s->child->steps, 0) << "an instance made in the step is not stepped in that frame";
+    SpawnerNotes& s = spawnerNotes;
+    ASSERT_TRUE(s.sawChildAfterCreate);
+    EXPECT_EQ(s.child->steps, 0) << "an instance made in the step is not stepped in that frame";
     f.run(1);
-    EXPECT_EQ(s->child->steps, 1);
+    EXPECT_EQ(s.child->steps, 1);
     f.run(1);
-    EXPECT_TRUE(s->childGoneAfterDestroy);
-    EXPECT_EQ(s->stepAfterDestroy, 1);
+    EXPECT_TRUE(s.childGoneAfterDestroy);
+    EXPECT_EQ(s.stepAfterDestroy, 1);
     EXPECT_FALSE(f.world->exists(1));
     f.run(1);
     EXPECT_EQ(f.world->instanceCount(), 0);

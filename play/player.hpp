@@ -1,0 +1,24 @@
+#pragma once
+// objPlayer: the hero of reverse play. He walks by himself (leftwards unless turned around), the player only
+// makes him jump. Every level object reads him: pass tests read x, stomp tests read y and the vertical speed,
+// bosses and dialogs freeze and release him through the fields below. The power-up forms and the forward
+// player are his children and carry the same fields.
+#include "state/game_object.hpp"
+
+struct ObjPlayer : GameObject {
+    static constexpr int object = objPlayer;
+    using GameObject::GameObject;
+
+    double mydir = 1;        // 1 walks left, -1 walks right; drawn as the horizontal scale
+    double myspeed = 7;      // walking distance this frame: 7, twice on oil, half on mud
+    double myjump = 13;      // jump speed: a jump sets vspeed -myjump
+    double canMove = 1;      // 0: stands (boss scenes, dialogs)
+    double canJump = 1;      // 0 refuses every jump
+    double canClickJump = 1; // 0 refuses the click jump
+    double canBeHurt = 1;    // 0 for 90 frames after a boss hit
+    double lifting = 0;      // 1 while carrying the princess
+    double isPowerupFrozen = 0; // 1 while a corpse or a morph holds him: no motion, invisible
+    double myAlpha = 1;      // alpha of his drawing
+    // rocking values (scrWobbleValue); the level clock copies wobbletime into its stopwatch
+    double down = 0, threshold = 5, rotspeed = 6, waitdelay = 1, wobble = 0, wobbletime = 8;
+};
