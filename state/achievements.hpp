@@ -7,23 +7,33 @@
 #include <string>
 #include <string_view>
 
-enum class AchievementId { BSoD, Caramba, Columbus, GoldDigger, LeapOfFaith, Completionist, Tarnivo, ThanksTo,
-                           Tortilla, TreasureHunt };
+enum class AchievementId {
+    BSoD,
+    Caramba,
+    Columbus,
+    GoldDigger,
+    LeapOfFaith,
+    Completionist,
+    Tarnivo,
+    ThanksTo,
+    Tortilla,
+    TreasureHunt
+};
 
 struct AchievementInfo {
     AchievementId id;
     std::string_view title; // the toast's title
     int picture;            // sprite number; the toast shows its second frame
-    double AchievementState::* has;
-    std::string_view hasKey; // under ACHIEVEMENTS
-    double AchievementState::* state;       // progress counter; nullptr for a one-shot achievement
-    std::string_view stateKey;              // empty for a one-shot achievement
-    double AchievementState::* requirement; // nullptr for a one-shot achievement
+    double AchievementState::*has;
+    std::string_view hasKey;               // under ACHIEVEMENTS
+    double AchievementState::*state;       // progress counter; nullptr for a one-shot achievement
+    std::string_view stateKey;             // empty for a one-shot achievement
+    double AchievementState::*requirement; // nullptr for a one-shot achievement
     std::string_view steamName;
     std::string_view steamStat; // empty for none
     std::string_view iosId;
     std::string_view macId;
-    std::string_view androidId; // a setting of the build
+    std::string_view androidId;      // a setting of the build
     std::string_view analyticsEvent; // empty: none is sent
     // The achievements screen: its title, and its description around the requirement (the whole description
     // when the achievement has no requirement).

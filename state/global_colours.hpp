@@ -14,7 +14,7 @@ struct ColourState {
     int hoverColBorder = makeColour(246, 63, 32);  // tooltip border and text
     int hoverColFill = makeColour(255, 245, 104);  // tooltip fill
     // The list panels' rows (set again by the leaderboard and the custom-level browser).
-    int rowCol1 = makeColour(225, 92, 85);  // odd rows
+    int rowCol1 = makeColour(225, 92, 85);   // odd rows
     int rowCol2 = makeColour(238, 238, 238); // even rows
     int selectedCol = makeColour(255, 245, 104);
     int selectedBorderCol = makeColour(136, 0, 0);

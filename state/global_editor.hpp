@@ -15,24 +15,24 @@ struct EditorState {
 
     double customRoomSize = 1; // 1 small, 2 medium, 3 large
     double customGridOn = 1;
-    double customGridSize = 32; // pixels
+    double customGridSize = 32;             // pixels
     std::string customLevelEditor = "null"; // level file to load into the editor, "null" for none
-    double customWeather = 0;       // 0 none, 1 rain, 2 snow, 3 acid rain
-    int customMusic = 2;            // a sound number of the music table (2, 4, 6, 8), -100 for none
-    int customMorphInto = 6;        // object an editor corpse revives the player into; 6 for none
-    double customPlayerPowerup = -100; // starting power-up: 1, 2 or 3; -100 for none
-    double customBgLayerCurrent = 1;   // background layer selected in the panel, 0 to 5
+    double customWeather = 0;               // 0 none, 1 rain, 2 snow, 3 acid rain
+    int customMusic = 2;                    // a sound number of the music table (2, 4, 6, 8), -100 for none
+    int customMorphInto = 6;                // object an editor corpse revives the player into; 6 for none
+    double customPlayerPowerup = -100;      // starting power-up: 1, 2 or 3; -100 for none
+    double customBgLayerCurrent = 1;        // background layer selected in the panel, 0 to 5
 
     // The levels folder and the folder below which level files are saved and searched, both in the data folder
     // (applyDataFolder sets and creates them).
     double customLevelsTotal = 0;
     std::string customLevelsPrefix = "tarnivocustomlevel"; // every level file name starts with it
-    std::filesystem::path customLevelsPath;  // <data>/published/
-    std::filesystem::path steamUserdataPath; // <data>/levels/
-    std::string customLevelsNowPlaying;      // full path of the selected or playing level file
-    double customLevelsNowPlayingN = 0;      // its place in customLevels
-    std::vector<std::string> customLevels;     // the browser's level files, full paths, in its order
-    std::vector<std::string> customLevelsList; // the browser's shown list
+    std::filesystem::path customLevelsPath;                // <data>/published/
+    std::filesystem::path steamUserdataPath;               // <data>/levels/
+    std::string customLevelsNowPlaying;                    // full path of the selected or playing level file
+    double customLevelsNowPlayingN = 0;                    // its place in customLevels
+    std::vector<std::string> customLevels;                 // the browser's level files, full paths, in its order
+    std::vector<std::string> customLevelsList;             // the browser's shown list
     std::string customLevelToDelete;
     double customLevelsScrollY = 0;
     double customLevelsScrollMax = 0;
@@ -44,8 +44,8 @@ struct EditorState {
 
     double zoomMin = 1;
     double zoomMax = 1;
-    double leGuiItemsTotal = 0;          // palette items made since the last clear
-    double leGuiItemsLimit = 20;         // palette items per page
+    double leGuiItemsTotal = 0;           // palette items made since the last clear
+    double leGuiItemsLimit = 20;          // palette items per page
     double leGuiItemsLimitBackground = 5; // background pictures per page
     double leGuiItemsPageTotal = 0;
     double leGuiItemsPageCurrent = 0;
@@ -53,11 +53,11 @@ struct EditorState {
     double leCurrentGUI = 1;
     double leCurrentGUI_Temp = 1;
     double leLoadedBackToEditor = 0;
-    double playTesting = 0;     // the edited level is being playtested
-    double hasTempSaved = 0;    // the running playtest's temp save has been written
-    int itemHolding = 6;        // the instance the brush drags; 6 for none
+    double playTesting = 0;  // the edited level is being playtested
+    double hasTempSaved = 0; // the running playtest's temp save has been written
+    int itemHolding = 6;     // the instance the brush drags; 6 for none
     double forceLevelEditorMenuRestart = 0;
-    double newBonusItems = 0;   // the bonus menu has news
+    double newBonusItems = 0; // the bonus menu has news
 
     // The background layer table: for layers 0 to 5 a background number, an x and a y; -1 for none.
     double bg0t = -1, bg1t = -1, bg2t = -1, bg3t = -1, bg4t = -1, bg5t = -1;
@@ -72,5 +72,5 @@ struct EditorState {
     double hoverThreshold = 35;   // frames the pointer rests on a control before its tooltip shows
     double hoverOffsetBorder = 6; // tooltip margins, pixels before scaling
     double hoverOffsetFill = 4;
-    double divFactor = 1.05;      // tooltips are drawn at the control's scale divided by this
+    double divFactor = 1.05; // tooltips are drawn at the control's scale divided by this
 };

@@ -3,15 +3,15 @@
 #include <string>
 
 struct InterfaceState {
-    double paused = 0;     // the dialog pause: a failure, tip or result dialog is up (0 again at game start)
-    double gamepaused = 0; // the pause menu is open (independent of paused)
+    double paused = 0;             // the dialog pause: a failure, tip or result dialog is up (0 again at game start)
+    double gamepaused = 0;         // the pause menu is open (independent of paused)
     double loggedInGameCenter = 0; // the store login has been asked for
 
-    double fadeToBlack = 0;    // a fade to another room runs
-    double fadeAlpha = 0;      // opacity of the fade overlay, 0 to 1
-    double fadeSpeed = 0.25;   // fade step per frame
-    int fadeColor = 0;         // colour of the fade (black)
-    int fadeToRoom = -100;     // room number the fade goes to; -100 for none
+    double fadeToBlack = 0;  // a fade to another room runs
+    double fadeAlpha = 0;    // opacity of the fade overlay, 0 to 1
+    double fadeSpeed = 0.25; // fade step per frame
+    int fadeColor = 0;       // colour of the fade (black)
+    int fadeToRoom = -100;   // room number the fade goes to; -100 for none
 
     double guiAnimateSpeed = 0.35;             // animation frames per game frame of the pop-in of buttons
     double winscreenCreateCoolDown = 90;       // frames after a Next press in which no result screen opens

@@ -18,15 +18,15 @@ struct RunState {
     double currentTime = 0;    // level time in seconds: minutes * 60 + seconds
     double currentSeconds = 0; // the level clock, 0 to 59
     double currentMinutes = 0;
-    double currentScore = 0;     // medal of the level just won
-    double newWorldUnlocked = 0; // new-world news due: 0 none, 1 a win opened a world, 5 the game was completed
-    double gameCompleted = 0;    // the main game was completed; cleared when the new-world popup closes
+    double currentScore = 0;          // medal of the level just won
+    double newWorldUnlocked = 0;      // new-world news due: 0 none, 1 a win opened a world, 5 the game was completed
+    double gameCompleted = 0;         // the main game was completed; cleared when the new-world popup closes
     std::string customLevel = "null"; // full path of the custom level being played, "null" for none
-    double morphBack = 0;        // a put-back power-up turns the player back
-    double fail = 0;             // a failure was raised in this room
-    double canCatchAmmo = 0;     // a returning projectile may be caught
-    int playerKeyvalue = -100;   // the gamepad's request to the player: -100 none, 38 jump, 90 catch or roll
-    double playerPreCanJump = 0; // the forward player may jump (0 again at game start)
+    double morphBack = 0;             // a put-back power-up turns the player back
+    double fail = 0;                  // a failure was raised in this room
+    double canCatchAmmo = 0;          // a returning projectile may be caught
+    int playerKeyvalue = -100;        // the gamepad's request to the player: -100 none, 38 jump, 90 catch or roll
+    double playerPreCanJump = 0;      // the forward player may jump (0 again at game start)
 
     double hpMax = 3;
     double hpCurrent = 3;

@@ -9,8 +9,7 @@ std::string levelTimeKey(int world, int level) { return levelKey(world, level) +
 namespace {
 
 // The level of a world's row, or nullptr; the rows are members with the game's names, so the world picks one.
-template <class Rows>
-auto* findIn(Rows& rows, int world, int level) {
+template <class Rows> auto* findIn(Rows& rows, int world, int level) {
     using Result = decltype(&rows.w1_level[1]);
     auto pick = [level](auto& row) -> Result { return row.contains(level) ? &row[level] : nullptr; };
     switch (world) {
@@ -44,7 +43,8 @@ const LevelProgress& LevelProgressState::level(int world, int level) const {
 
 double LevelProgressState::sumOfBestTimes(int world) const {
     double sum = 0;
-    for (int n = 1; n <= levelCount(world); ++n) sum += level(world, n).time;
+    for (int n = 1; n <= levelCount(world); ++n)
+        sum += level(world, n).time;
     return sum;
 }
 

@@ -26,11 +26,12 @@ struct LevelProgress {
     double score = 0;    // medal: 0 none, 1 bronze, 2 silver, 3 gold
     double unlocked = 0; // 1: the level may be played
     double time = 0;     // best time in whole seconds; 0 for none
+
+    bool operator==(const LevelProgress&) const = default;
 };
 
 // The levels of one world by level number, 1 to Count.
-template <int Count>
-class WorldLevels {
+template <int Count> class WorldLevels {
   public:
     static constexpr int kCount = Count;
 
@@ -52,10 +53,6 @@ class WorldLevels {
     std::array<LevelProgress, Count> levels_{};
 };
 
-inline bool operator==(const LevelProgress& a, const LevelProgress& b) {
-    return a.score == b.score && a.unlocked == b.unlocked && a.time == b.time;
-}
-
 // The worlds that have levels, in the order the save file lists them.
 inline constexpr std::array<int, 4> kLevelWorlds{1, 2, 3, 5};
 
@@ -67,10 +64,10 @@ std::string levelKey(int world, int level);
 std::string levelTimeKey(int world, int level);
 
 // Calls fn(world, level) for all 100 levels: world 1 levels 1 to 30, then worlds 2, 3 and 5.
-template <class Fn>
-void forEachLevel(Fn&& fn) {
+template <class Fn> void forEachLevel(Fn&& fn) {
     for (int world : kLevelWorlds)
-        for (int level = 1; level <= levelCount(world); ++level) fn(world, level);
+        for (int level = 1; level <= levelCount(world); ++level)
+            fn(world, level);
 }
 
 struct LevelProgressState {

@@ -2,7 +2,7 @@
 
 std::map<std::string, int> buildObjectNameMap() {
     std::map<std::string, int> names;
-#define OBJECT(number, name, ...)                                                                                     \
+#define OBJECT(number, name, ...)                                                                                      \
     if ((number) >= 0 && (number) < kObjectNameLimit) names.emplace(#name, (number));
 #include "state/tables/objects.def"
 #include "play/tables/objects.def"

@@ -75,7 +75,8 @@ SaveFileLoad loadOrCreateSaveFile(Global& global, const std::filesystem::path& d
     } else {
         result.created = true;
         eng::IniFile file = eng::IniFile::open(path);
-        for (const SaveKey& key : saveKeys()) file.writeReal(key.section, key.key, key.value(global));
+        for (const SaveKey& key : saveKeys())
+            file.writeReal(key.section, key.key, key.value(global));
         report.ok = file.close(&report.error);
     }
 

@@ -57,10 +57,10 @@ SaveReport saveWriteReal(const std::filesystem::path& dataFolder, std::string_vi
 std::string takeSaveProblemNotice(Global& global, const SaveReport& report);
 
 struct SaveFileLoad {
-    bool created = false;  // there was no file: a fresh one with every key was written (if it could be)
-    bool readable = true;  // false: a file is there that could not be read; first values were taken, file kept
-    bool canSave = true;   // false: the data folder or the file does not take writes
-    std::string message;   // "progress cannot be saved" when the player must be told; empty otherwise
+    bool created = false; // there was no file: a fresh one with every key was written (if it could be)
+    bool readable = true; // false: a file is there that could not be read; first values were taken, file kept
+    bool canSave = true;  // false: the data folder or the file does not take writes
+    std::string message;  // "progress cannot be saved" when the player must be told; empty otherwise
 };
 
 // The start-up's load: gives every saved global its first value, then reads the file when there is one, or else

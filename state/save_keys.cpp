@@ -5,8 +5,7 @@
 
 namespace {
 
-template <class Topic>
-std::function<double&(Global&)> member(double Topic::* field) {
+template <class Topic> std::function<double&(Global&)> member(double Topic::*field) {
     return [field](Global& global) -> double& { return static_cast<Topic&>(global).*field; };
 }
 
@@ -73,8 +72,7 @@ void addWorlds(KeyListBuilder& list) {
     list.add(s, "W1_TIME", 0, 0, mainTime, R::NotRead, member(&WorldState::world1TotalTime));
     list.add(s, "W2_TIME", 0, 0, mainTime, R::NotRead, member(&WorldState::world2TotalTime));
     list.add(s, "W3_TIME", 0, 0, mainTime, R::NotRead, member(&WorldState::world3TotalTime));
-    list.add(s, "WSpeedrunner_TIME", 0, 0, 3 * mainTime, R::FirstValue,
-             member(&WorldState::worldSpeedrunnerTotalTime));
+    list.add(s, "WSpeedrunner_TIME", 0, 0, 3 * mainTime, R::FirstValue, member(&WorldState::worldSpeedrunnerTotalTime));
     list.flag(l, "W5", 0, R::FirstValue, member(&WorldState::world5Unlocked));
     list.add(s, "W5_SCORE", 0, 0, 10, R::FirstValue, member(&WorldState::world5TotalScore));
     list.add(s, "W5_TIME", 0, 0, 10 * kMaxLevelSeconds, R::NotRead, member(&WorldState::world5TotalTime));
@@ -84,10 +82,10 @@ void addAchievements(KeyListBuilder& list) {
     using R = RereadRule;
     using A = AchievementState;
     const auto a = kSectionAchievements;
-    auto counter = [&](std::string key, double first, double A::* field, R reread = R::Current) {
+    auto counter = [&](std::string key, double first, double A::*field, R reread = R::Current) {
         list.add(a, std::move(key), first, 0, kMaxCounter, reread, member(field));
     };
-    auto flag = [&](std::string key, double A::* field) { list.flag(a, std::move(key), 0, R::Current, member(field)); };
+    auto flag = [&](std::string key, double A::*field) { list.flag(a, std::move(key), 0, R::Current, member(field)); };
     flag("achBSoD", &A::achHasBSoD);
     counter("achStateBSoD", 0, &A::achStateBSoD);
     flag("achCaramba", &A::achHasCaramba);

@@ -30,7 +30,8 @@ SaveFileReread scrMenuLoadData(Global& global, const std::filesystem::path& data
             case RereadRule::NotRead: break;
             }
         }
-        for (int world : kLevelWorlds) global.worldTotalTime(world) = global.sumOfBestTimes(world);
+        for (int world : kLevelWorlds)
+            global.worldTotalTime(world) = global.sumOfBestTimes(world);
         result.fileRead = true;
     }
     result.masterVolume = masterVolumeFor(global);
