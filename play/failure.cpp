@@ -18,3 +18,70 @@ bool raiseTimeParadox(GameObject& raiser, std::string_view code, std::string_vie
     raiser.game().report("failure " + std::string(code));
     return true;
 }
+
+#include "platform/engine/input.hpp"
+#include "play/award_context.hpp"
+#include "play/room_kinds.hpp"
+
+void ObjDiagFail::create() {
+    eng::World& w = world();
+    flashAlpha = 1;
+    alarm[0] = 8;
+    alarm[2] = 50;
+    // The player fades out from 5 frames on (its forms count as players).
+    if (eng::Instance* player = w.first(objPlayer)) player->alarm[5] = 5;
+    awardBSoD(awardContextOf(*this));
+    global.currentDeaths += 1;
+    global.paused = 1;
+    w.sound.play(sndMenuSelect1);
+}
+
+void ObjDiagFail::alarm0() {
+    flashAlpha = 0;
+    alarm[1] = 4;
+}
+
+void ObjDiagFail::alarm1() {
+    flashAlpha = 1;
+    alarm[0] = 8;
+}
+
+void ObjDiagFail::alarm2() { restart(false); }
+
+void ObjDiagFail::globalLeftPressed() { restart(true); }
+
+void ObjDiagFail::keyPressed(int key) {
+    if (key == eng::key::letter('Z')) restart(true);
+}
+
+void ObjDiagFail::step() {
+    // The gamepad's face buttons confirm the dialog, as a left press would.
+    eng::Input& in = world().input;
+    for (int button : {eng::gp::Face1, eng::gp::Face2, eng::gp::Face3, eng::gp::Face4})
+        if (in.gamepadPressed(global.gamepadID, button)) {
+            restart(true);
+            return;
+        }
+}
+
+void ObjDiagFail::restart(bool afterPress) {
+    if (!alive()) return; // the first trigger of a frame ends the dialog; the others find it gone
+    eng::World& w = world();
+    instanceDestroy();
+    global.paused = 0;
+    if (!rooms::isEditorRoom(w.room())) {
+        // The global state stays: the failure count and the level clock carry over into the next attempt.
+        w.roomRestart();
+        return;
+    }
+    // In the editor the level is rebuilt from the temp save by the start marker instead.
+    if (eng::Instance* marker = w.first(objectNamed(*this, "objLE_DummyPlayer"))) marker->alarm[1] = afterPress ? 2 : 3;
+}
+
+void ObjDiagFail::draw() {
+    eng::Draw& d = world().draw;
+    d.setAlpha(flashAlpha);
+    d.setColor(global.guiTextColor);
+    d.textTransformed(x - 192, y - 128, "TIME PARADOX!", 2.5, 2.5, 0);
+    d.setAlpha(1);
+}

@@ -11,4 +11,17 @@ struct ObjDiagFail : GameObject {
 
     std::string mymessage = "Error!!!##Cannot compute ... ##Time paradox!##PRESS <Z> TO REBOOT";
     double flashAlpha = 1;
+
+    void create();
+    void alarm0(); // headline hidden
+    void alarm1(); // headline shown
+    void alarm2(); // the restart, 50 frames after the failure
+    void globalLeftPressed();
+    void keyPressed(int key);
+    void step(); // a gamepad face button restarts too
+    void draw();
+
+private:
+    // Ends the dialog and starts the next attempt; `afterPress` is false for the timer.
+    void restart(bool afterPress);
 };

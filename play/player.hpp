@@ -21,4 +21,36 @@ struct ObjPlayer : GameObject {
     double myAlpha = 1;      // alpha of his drawing
     // rocking values (scrWobbleValue); the level clock copies wobbletime into its stopwatch
     double down = 0, threshold = 5, rotspeed = 6, waitdelay = 1, wobble = 0, wobbletime = 8;
+
+    static void collisions(eng::CollisionList& c) {
+        c.on(objBlockReversePlayer, &ObjPlayer::touchReverser);
+        c.on(objSpikes1, &ObjPlayer::touchHazard);
+    }
+    void create();
+    void beginStep();         // landing, stepping out of ground, the walking speed of this frame
+    void step();              // gravity, walk, key jump, form changes, fragile ice
+    void globalLeftPressed(); // the click or tap jump
+    void outsideRoom();       // arms the level exit
+    void draw();
+    void roomEnd();
+    void alarm0(); // hurt no more
+    void alarm1(); // blink
+    void alarm2(); // the level exit
+    void alarm4(); // reverse play on
+    void alarm5(); // fade out after a failure
+    void alarm6(); // the fireball form's exit test
+    void alarm7(); // jumps allowed again after a dialog
+    void alarm8(); // morph back: the form goes
+    void alarm9(); // arrival after a morph back (editor and play rooms)
+    void touchReverser(eng::Instance& reverser);
+    void touchHazard(eng::Instance& hazard);
+
+    bool grounded() const; // ground 1 px below
+    void jump();           // the jump itself: speed, sound, the jump counter
 };
+
+// scrPlayerDamage: a boss hit on `player` (the other instance of the boss's touch): one hit point less and 90
+// frames unhurt, or at 0 hit points the time paradox.
+void scrPlayerDamage(GameObject& boss, eng::Instance& player);
+// scrJumpCounter: counts a jump of `jumper` for the jump achievement, with the oil and mud splashes.
+void scrJumpCounter(GameObject& jumper);

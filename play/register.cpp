@@ -1,9 +1,15 @@
 // Binds this folder's objects to their rows: one line an object that has behaviour of its own.
+#include "play/art.hpp"
+#include "play/controller.hpp"
 #include "play/failure_dialog.hpp"
+#include "play/gamepad_poller.hpp"
 #include "play/player.hpp"
 #include "state/registration.hpp"
 
 void registerPlayObjects(eng::Registry& registry) {
+    registerPlayArt();
     eng::bindObject<ObjPlayer>(registry, objPlayer, "objPlayer");
+    eng::bindObject<ObjController>(registry, objController, "objController");
     eng::bindObject<ObjDiagFail>(registry, objDiagFail, "objDiagFail");
+    eng::bindObject<ObjGamepad1>(registry, objGamepad1, "objGamepad1");
 }

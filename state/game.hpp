@@ -10,6 +10,7 @@
 #include "platform/engine/world.hpp"
 #include "platform/services/services.hpp"
 #include "state/global.hpp"
+#include "state/views.hpp"
 
 struct GameSetup {
     std::filesystem::path dataFolder;          // the working directory: save file, levels, screenshots
@@ -35,6 +36,11 @@ public:
     void report(const std::string& text) const {
         if (onReport) onReport(text);
     }
+    // What the game asks of the window: its caption, full screen or a window, the orientation lock. The start-up
+    // sets it; the desktop backend applies it whenever displayRequests has grown since it last looked.
+    DisplaySetup display;
+    int displayRequests = 0;
+
     // Problems found while loading the tables and rooms (an unknown object in a room file ...).
     std::vector<std::string> loadProblems;
 

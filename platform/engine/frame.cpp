@@ -259,13 +259,22 @@ struct FramePhases {
         for (std::size_t k = 0; k < n; ++k)
             if (w.store_[k]->findable()) order.push_back(w.store_[k].get());
         std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+        // The visible area: an instance that draws only its own sprite and lies wholly outside it is not
+        // drawn at all (a draw event always runs: some hold logic).
+        double vl = 0, vt = 0, vr = w.room_width, vb = w.room_height;
+        if (w.viewsEnabled) vl = v.xview, vt = v.yview, vr = v.xview + v.wview, vb = v.yview + v.hview;
         for (Instance* i : order) {
             if (!i->findable() || !i->visible) continue;
             const Behaviour* b = i->type_->behaviour.get();
-            if (b && b->events[static_cast<int>(Event::Draw)])
+            if (b && b->events[static_cast<int>(Event::Draw)]) {
                 w.dispatch(*i, Event::Draw);
-            else
+            } else if (const SpriteInfo* s = w.registry_.sprite(i->sprite_index)) {
+                // a circle around the origin that holds the picture at any angle
+                double reach = (std::fabs(i->image_xscale) + std::fabs(i->image_yscale)) *
+                               std::max(s->width + std::abs(s->xorigin), s->height + std::abs(s->yorigin));
+                if (i->x + reach < vl || i->x - reach > vr || i->y + reach < vt || i->y - reach > vb) continue;
                 w.draw.self(*i);
+            }
         }
         for (const BackgroundLayer& b : w.backgrounds)
             if (b.visible && b.foreground && b.background >= 0) r.drawBackground(b, w.room_width, w.room_height);

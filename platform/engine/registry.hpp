@@ -107,14 +107,17 @@ public:
     void addSprite(SpriteInfo s);
     const SpriteInfo* sprite(int number) const;
     int spriteNumber(const std::string& name) const;
+    int spriteCapacity() const { return static_cast<int>(sprites_.size()); } // one past the highest number
 
     void addSound(SoundInfo s);
     const SoundInfo* sound(int number) const;
     int soundNumber(const std::string& name) const;
+    int soundCapacity() const { return static_cast<int>(sounds_.size()); }
 
     void addBackground(BackgroundInfo b);
     const BackgroundInfo* background(int number) const;
     int backgroundNumber(const std::string& name) const;
+    int backgroundCapacity() const { return static_cast<int>(backgrounds_.size()); }
 
     int addFont(FontInfo f); // a negative number asks for the next free one; returns the number
     const FontInfo* font(int number) const;

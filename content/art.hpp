@@ -1,0 +1,3 @@
+#pragma once
+// The painters of this folder's sprites.
+void registerContentArt();

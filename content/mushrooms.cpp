@@ -1,0 +1,55 @@
+#include "content/mushrooms.hpp"
+
+#include "play/failure.hpp"
+#include "play/player.hpp"
+
+namespace {
+constexpr double kPassDistance = 96;
+constexpr int kPassTestPeriod = 10;
+constexpr int kCooldown = 30;
+constexpr int kSquashFrames = 3;
+constexpr int kSuperSquashFrames = 8;
+constexpr double kDefaultJump = 13; // the player's myjump, for a player object that carries none
+} // namespace
+
+void ObjMushroom1::create() {
+    image_index = 0;
+    image_speed = 0;
+    canCollide = 1;
+    mypower = 1;
+    touched = 0;
+    displayedhelp = 0;
+    alarm[3] = kPassTestPeriod;
+}
+
+void ObjSuperShroom1::create() {
+    image_index = 0;
+    image_speed = 0;
+    canCollide = 1;
+    mypower = 1.5;
+}
+
+void ObjMushroom1::alarm0() { canCollide = 1; }
+
+void ObjMushroom1::alarm1() { image_index = 0; }
+
+void ObjMushroom1::alarm3() {
+    const eng::Instance* hero = world().first(objPlayer);
+    if (hero && hero->x < x - kPassDistance && touched == 0 && global.fail == 0)
+        raiseTimeParadox(*this, kMushroomCode, kMushroomReason);
+    alarm[3] = kPassTestPeriod;
+}
+
+void ObjMushroom1::touchPlayer(eng::Instance& player) {
+    if (global.paused != 0 || canCollide != 1) return;
+    if (player.y < bbox_top() && player.vspeed > 0) {
+        auto* hero = dynamic_cast<ObjPlayer*>(&player);
+        player.vspeed = -(hero ? hero->myjump : kDefaultJump) * mypower;
+        image_index = 1;
+        touched = 1;
+        if (global.soundsOn == 1) world().sound.play(sndPlayerJump2);
+    }
+    canCollide = 0;
+    alarm[0] = kCooldown;
+    alarm[1] = sprite_index == sprSuperShroom1 ? kSuperSquashFrames : kSquashFrames;
+}

@@ -1,0 +1,15 @@
+#include "content/render_dummies.hpp"
+
+namespace {
+constexpr double kNearlyInvisible = 0.0001;
+constexpr int kLifetime = 2;
+} // namespace
+
+void ObjDummyRenderFireball::create() {
+    image_alpha = kNearlyInvisible;
+    alarm[0] = kLifetime;
+    // The fireball dummy's row has no picture of its own: it draws the fireball's, once the game has it.
+    if (sprite_index < 0) sprite_index = game().registry.spriteNumber("sprPlayerBullet1");
+}
+
+void ObjDummyRenderFireball::alarm0() { instanceDestroy(); }

@@ -1,0 +1,140 @@
+#include "platform/art/atlas.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+namespace art {
+
+namespace {
+
+constexpr int kBorder = 1; // repeated edge pixels around each picture
+constexpr int kGap = 1;    // empty pixels between neighbours
+constexpr int kWhiteSide = 4;  // the white square's side
+
+struct Shelf {
+    int y, height, used;
+};
+
+struct PageBuilder {
+    int width, height;
+    std::vector<Shelf> shelves;
+    int bottom = 0;
+
+    // Finds a place for a cell of w x h; false if the page is full.
+    bool place(int w, int h, int& x, int& y) {
+        for (Shelf& s : shelves)
+            if (h <= s.height && s.used + w <= width) {
+                x = s.used, y = s.y;
+                s.used += w;
+                return true;
+            }
+        if (bottom + h > height || w > width) return false;
+        shelves.push_back({bottom, h, w});
+        x = 0, y = bottom;
+        bottom += h;
+        return true;
+    }
+};
+
+void copyWithBorder(Canvas& page, const Canvas& pic, int x, int y) {
+    auto& dst = page.pixels();
+    const auto& src = pic.pixels();
+    int pw = pic.width(), ph = pic.height();
+    for (int yy = -kBorder; yy < ph + kBorder; ++yy) {
+        int sy = std::clamp(yy, 0, ph - 1);
+        for (int xx = -kBorder; xx < pw + kBorder; ++xx) {
+            int sx = std::clamp(xx, 0, pw - 1);
+            dst[static_cast<std::size_t>(y + yy) * page.width() + (x + xx)] = src[static_cast<std::size_t>(sy) * pw + sx];
+        }
+    }
+}
+
+} // namespace
+
+void bleedColors(Canvas& c, int passes) {
+    auto& px = c.pixels();
+    int w = c.width(), h = c.height();
+    std::vector<bool> known(px.size());
+    for (std::size_t i = 0; i < px.size(); ++i) known[i] = px[i].a > 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        std::vector<std::size_t> filled;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                std::size_t i = static_cast<std::size_t>(y) * w + x;
+                if (known[i]) continue;
+                int r = 0, g = 0, b = 0, n = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        std::size_t j = static_cast<std::size_t>(ny) * w + nx;
+                        if (!known[j]) continue;
+                        r += px[j].r, g += px[j].g, b += px[j].b, ++n;
+                    }
+                if (n == 0) continue;
+                px[i] = {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n), 0};
+                filled.push_back(i);
+            }
+        if (filled.empty()) break;
+        for (std::size_t i : filled) known[i] = true;
+    }
+}
+
+Atlas packAtlas(const std::vector<const Canvas*>& pictures, int pageSize) {
+    Atlas atlas;
+    atlas.rects.resize(pictures.size());
+    atlas.white = {0, kBorder, kBorder, kWhiteSide, kWhiteSide};
+    std::vector<std::size_t> order(pictures.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return pictures[a]->height() != pictures[b]->height() ? pictures[a]->height() > pictures[b]->height()
+                                                              : pictures[a]->width() > pictures[b]->width();
+    });
+
+    std::vector<PageBuilder> builders;
+    struct Placed {
+        std::size_t index;
+        int page, x, y;
+    };
+    std::vector<Placed> placed;
+    auto newPage = [&](int w, int h) {
+        builders.push_back({w, h, {}, 0});
+        int x = 0, y = 0;
+        builders.back().place(kWhiteSide + 2 * kBorder + kGap, kWhiteSide + 2 * kBorder + kGap, x, y);
+        return static_cast<int>(builders.size()) - 1;
+    };
+    for (std::size_t i : order) {
+        const Canvas& pic = *pictures[i];
+        if (pic.width() <= 0 || pic.height() <= 0) continue;
+        int cw = pic.width() + 2 * kBorder + kGap, ch = pic.height() + 2 * kBorder + kGap;
+        int page = -1, x = 0, y = 0;
+        if (cw > pageSize || ch > pageSize) {
+            page = newPage(std::max(cw, kWhiteSide * 4), ch + kWhiteSide + 2 * kBorder + kGap);
+            builders[page].place(cw, ch, x, y);
+        } else {
+            for (int p = 0; p < static_cast<int>(builders.size()) && page < 0; ++p)
+                if (builders[p].width == pageSize && builders[p].place(cw, ch, x, y)) page = p;
+            if (page < 0) {
+                page = newPage(pageSize, pageSize);
+                builders[page].place(cw, ch, x, y);
+            }
+        }
+        placed.push_back({i, page, x, y});
+        atlas.rects[i] = {page, x + kBorder, y + kBorder, pic.width(), pic.height()};
+    }
+    for (const PageBuilder& b : builders) {
+        // A page is only as tall as its shelves need.
+        atlas.pages.emplace_back(b.width, std::max(b.bottom, kWhiteSide + 2 * kBorder));
+        Canvas& page = atlas.pages.back();
+        for (int y = 0; y < kWhiteSide + 2 * kBorder; ++y)
+            for (int x = 0; x < kWhiteSide + 2 * kBorder; ++x) page.setPixel(x, y, {255, 255, 255, 255});
+    }
+    for (const Placed& p : placed) {
+        Canvas pic = *pictures[p.index];
+        bleedColors(pic);
+        copyWithBorder(atlas.pages[p.page], pic, p.x + kBorder, p.y + kBorder);
+    }
+    return atlas;
+}
+
+} // namespace art

@@ -1,0 +1,31 @@
+#pragma once
+// Packs painted pictures into a few large pages, so that a frame's thousands of sprites are drawn from a
+// handful of textures. Each picture gets a border that repeats its edge pixels (tiles scaled or placed at
+// fractions of a pixel show no seams) and the colour of its transparent pixels is bled from their painted
+// neighbours (no dark fringes when it is filtered). Every page holds a small white square, so that plain
+// shapes can be drawn from the same texture as the sprites.
+#include <vector>
+
+#include "platform/art/canvas.hpp"
+
+namespace art {
+
+struct AtlasRect {
+    int page = -1;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct Atlas {
+    std::vector<Canvas> pages;
+    std::vector<AtlasRect> rects; // one per packed picture, in the order given
+    AtlasRect white;              // the white square on each page (same place on every page)
+};
+
+// Packs the pictures into pages of pageSize x pageSize; a picture larger than a page gets a page of its own
+// size. Empty pictures (0 x 0) get a rect with page -1.
+Atlas packAtlas(const std::vector<const Canvas*>& pictures, int pageSize = 2048);
+
+// Sets the colour of fully transparent pixels to the average of their painted neighbours, a few pixels deep.
+void bleedColors(Canvas& c, int passes = 2);
+
+} // namespace art

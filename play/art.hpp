@@ -1,0 +1,3 @@
+#pragma once
+// Registers the painters of this folder's sprites.
+void registerPlayArt();
