@@ -91,10 +91,10 @@ void ObjDiagAchievement::draw() {
     d.sprite(sprDiagAchievement, 0, x, y);
     d.setColor(global.guiTextColor);
     d.setAlpha(1);
-    // The label and the title: the game's button font and its default font once there is a font table; the
-    // renderer's own font until then.
-    d.setFont(-1);
+    // The label in the game's button font, the title in its default font.
+    d.setFont(fntBtnGUI1);
     d.textExt(left + 72, top + 28, "achievement:", kLineHeight, kTextWrap);
+    d.setFont(fntDefault);
     d.setHalign(eng::HAlign::Center);
     d.textExt(x, top + 80, mymessage, kLineHeight, kTextWrap);
     d.setHalign(eng::HAlign::Left);

@@ -10,6 +10,7 @@
 //       the collision box is inclusive, in the sprite's own pixels; an empty picture has bboxRight < bboxLeft.
 //   SOUND(number, name, lengthInFrames)          a loop's length is that of one pass
 //   BACKGROUND(number, name, width, height)
+//   FONT(number, name, size, bold)               fonts made at run time (the digit font) take later numbers
 //   ROOM(number, name)                           the room's contents are in data/rooms/<name>.room
 //
 // The behaviour of an object lives in a C++ struct bound to its number in the folder's registration list.
@@ -69,6 +70,13 @@ enum BackgroundId : int {
 #include "state/tables/backgrounds.def"
 #undef BACKGROUND
     backgroundIdEnd_ = -1000
+};
+
+enum FontId : int {
+#define FONT(number, name, ...) name = number,
+#include "state/tables/fonts.def"
+#undef FONT
+    fontIdEnd_ = -1000
 };
 
 enum RoomId : int {

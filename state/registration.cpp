@@ -45,6 +45,18 @@ void addTables(eng::Registry& r) {
 #define BACKGROUND(number, name, w, h) r.addBackground(eng::BackgroundInfo{number, #name, w, h});
 #include "state/tables/backgrounds.def"
 #undef BACKGROUND
+
+#define FONT(fontNumber, fontName, fontSize, fontBold)                                                                 \
+    {                                                                                                                  \
+        eng::FontInfo f;                                                                                               \
+        f.number = fontNumber;                                                                                         \
+        f.name = #fontName;                                                                                            \
+        f.size = fontSize;                                                                                             \
+        f.bold = fontBold;                                                                                             \
+        r.addFont(f);                                                                                                  \
+    }
+#include "state/tables/fonts.def"
+#undef FONT
 }
 
 void addRooms(eng::Registry& r, const std::filesystem::path& folder, std::vector<std::string>& problems) {

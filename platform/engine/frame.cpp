@@ -265,6 +265,7 @@ struct FramePhases {
         if (w.viewsEnabled) vl = v.xview, vt = v.yview, vr = v.xview + v.wview, vb = v.yview + v.hview;
         for (Instance* i : order) {
             if (!i->findable() || !i->visible) continue;
+            r.setCurrentInstance(i->id);
             const Behaviour* b = i->type_->behaviour.get();
             if (b && b->events[static_cast<int>(Event::Draw)]) {
                 w.dispatch(*i, Event::Draw);
@@ -276,6 +277,7 @@ struct FramePhases {
                 w.draw.self(*i);
             }
         }
+        r.setCurrentInstance(0);
         for (const BackgroundLayer& b : w.backgrounds)
             if (b.visible && b.foreground && b.background >= 0) r.drawBackground(b, w.room_width, w.room_height);
 
@@ -283,7 +285,11 @@ struct FramePhases {
         double gh = w.guiHeight > 0 ? w.guiHeight : (w.viewsEnabled ? v.hport : w.room_height);
         r.beginGui(gw, gh);
         for (Instance* i : order)
-            if (i->findable() && i->visible) w.dispatch(*i, Event::DrawGui);
+            if (i->findable() && i->visible) {
+                r.setCurrentInstance(i->id);
+                w.dispatch(*i, Event::DrawGui);
+            }
+        r.setCurrentInstance(0);
         r.endFrame();
     }
 };

@@ -2,6 +2,7 @@
 // What the world asks of a backend to draw a frame. The desktop backend draws with SDL; the null renderer
 // draws nothing but answers text measurements the same way every time, so that headless runs (where every
 // draw event still runs, because some hold logic) behave exactly like the game.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,19 @@ public:
         ++textCalls;
     }
 
+    // The drawing calls that follow belong to this instance, until the next call (0: to none). The draw phase
+    // calls it before each instance draws (its draw and its drawing over the screen); the desktop backend
+    // matches an instance's drawing across two frames by it, to draw the moments between them.
+    virtual void setCurrentInstance(std::int64_t /*instance*/) {}
+
+    // ---- the window: the desktop backend acts on these; headless keeps what the game set, to read it back ----
+    virtual void setWindowCaption(std::string_view /*caption*/) {}
+    virtual void setFullScreen(bool on) { fullScreen_ = on; }
+    virtual bool fullScreen() const { return fullScreen_; }
+    // The system's own mouse pointer (the game draws its own on the desktop systems).
+    virtual void setPointerVisible(bool visible) { pointerVisible_ = visible; }
+    virtual bool pointerVisible() const { return pointerVisible_; }
+
     // Width of one line of text in a font, and the height of a line, in unscaled pixels.
     virtual double lineWidth(int font, std::string_view line) const;
     virtual double lineHeight(int font) const;
@@ -77,6 +91,8 @@ public:
 
 protected:
     const Registry* registry_ = nullptr;
+    bool fullScreen_ = false;
+    bool pointerVisible_ = true;
 };
 
 // Splits a text into lines: "#" breaks a line ("\#" is a plain "#"), and lines wider than wrapWidth are
