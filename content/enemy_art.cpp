@@ -25,7 +25,9 @@ art::Look gnome() {
 }
 
 void paintGnome(Canvas& c, const SpriteInfo& s, const art::Look& look, const art::Pose& pose) {
-    art::paintCharacter(c, look, pose, s.xorigin, s.bboxBottom + 1, kFacingLeft);
+    // Falling on its back it lies toward the right: the body is moved back so that the whole corpse shows.
+    const double lyingShift = 10 * pose.lying, lyingLift = 6 * pose.lying;
+    art::paintCharacter(c, look, pose, s.xorigin - lyingShift, s.bboxBottom + 1 - lyingLift, kFacingLeft);
     art::finish(c, art::palette(art::Theme::Grass));
 }
 
