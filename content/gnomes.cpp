@@ -4,6 +4,7 @@
 #include "platform/engine/real.hpp"
 #include "play/award_context.hpp"
 #include "play/room_kinds.hpp"
+#include "play/tip_dialog.hpp"
 
 namespace {
 constexpr double kGnomeSpeed = 5;
@@ -19,14 +20,6 @@ constexpr int kGnomeTipDelay = 60;
 constexpr int kGnomeFreezeDelay = 2;
 constexpr int kReviveTipDelay = 276;
 
-// The tip dialog at the centre of the view, unless one is up already (or the dialog is not part of the game).
-eng::Instance* openTip(GameObject& self) {
-    eng::World& w = self.world();
-    const int dialog = objectNamed(self, "objDiagInfo");
-    if (dialog < 0 || w.exists(dialog)) return nullptr;
-    const eng::ViewInfo& v = w.views[0];
-    return w.instanceCreate(v.xview + v.wview / 2, v.yview + v.hview / 2, dialog);
-}
 } // namespace
 
 // ---------------------------------------------------------------- the alive gnome
@@ -89,7 +82,10 @@ void ObjJabbaBasicPre::alarm0() {
 void ObjJabbaBasicPre::alarm1() {
     // Shown whatever the tips setting: the prologue teaches the stomp. The dialog's close gives the gnomes their
     // motion back and makes the player jump.
-    if (!openTip(*this)) return;
+    ObjDiagInfo* tip = showDiagInfo(*this, sprTipGnomePre);
+    if (!tip) return;
+    tip->enemyspeed = hspeed;
+    tip->enemyimgspeed = image_speed;
     alarm[2] = kGnomeFreezeDelay;
 }
 
@@ -140,14 +136,13 @@ void ObjJabbaBasicDead::step() {
 }
 
 void ObjJabbaBasicDead::alarm2() {
+    if (world().exists(objDiagInfo)) return;
     if (eng::Instance* hero = world().first(objPlayer)) {
-        const int dialog = objectNamed(*this, "objDiagInfo");
-        if (dialog < 0 || world().exists(dialog)) return;
         // The tip interrupts the prologue wherever he was: he stands again on the line he started from.
         hero->y = hero->ystart;
         hero->sprite_index = sprPlayerWalk;
     }
-    openTip(*this);
+    showDiagInfo(*this, sprTipGnomeRevive);
 }
 
 // ---------------------------------------------------------------- the burned gnome

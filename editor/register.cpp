@@ -1,4 +1,8 @@
 // Binds this folder's objects to their rows: one line an object that has behaviour of its own.
+#include "editor/cursor.hpp"
 #include "state/registration.hpp"
 
-void registerEditorObjects(eng::Registry& /*registry*/) {}
+void registerEditorObjects(eng::Registry& registry) {
+    registerCursorArt();
+    eng::bindObject<ObjCursor>(registry, objCursor, "objCursor");
+}

@@ -54,16 +54,6 @@ void ObjDiagFail::keyPressed(int key) {
     if (key == eng::key::letter('Z')) restart(true);
 }
 
-void ObjDiagFail::step() {
-    // The gamepad's face buttons confirm the dialog, as a left press would.
-    eng::Input& in = world().input;
-    for (int button : {eng::gp::Face1, eng::gp::Face2, eng::gp::Face3, eng::gp::Face4})
-        if (in.gamepadPressed(global.gamepadID, button)) {
-            restart(true);
-            return;
-        }
-}
-
 void ObjDiagFail::restart(bool afterPress) {
     if (!alive()) return; // the first trigger of a frame ends the dialog; the others find it gone
     eng::World& w = world();

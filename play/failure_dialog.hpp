@@ -1,6 +1,6 @@
 #pragma once
 // objDiagFail: the time-paradox dialog. It counts the failure, holds the level in the dialog pause, flashes
-// "TIME PARADOX!" and restarts the attempt.
+// "TIME PARADOX!" and restarts the attempt. A gamepad face button restarts it through the gamepad poller.
 #include <string>
 
 #include "state/game_object.hpp"
@@ -18,7 +18,6 @@ struct ObjDiagFail : GameObject {
     void alarm2(); // the restart, 50 frames after the failure
     void globalLeftPressed();
     void keyPressed(int key);
-    void step(); // a gamepad face button restarts too
     void draw();
 
 private:

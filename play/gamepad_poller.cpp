@@ -1,7 +1,30 @@
 #include "play/gamepad_poller.hpp"
 
+#include <limits>
+
+#include "editor/cursor.hpp"
+#include "play/award_context.hpp"
+#include "play/player.hpp"
 #include "state/intro_skip.hpp"
 #include "state/save_file.hpp"
+
+namespace {
+
+constexpr double kStickDeadZone = 0.25;
+
+// Runs another instance's event as if its input had come.
+void runEvent(eng::Instance& target, eng::Event event) {
+    if (!target.findable() || !target.type().behaviour) return;
+    if (eng::EventFn fn = target.type().behaviour->events[static_cast<int>(event)]) fn(target);
+}
+
+bool anyFacePressed(const eng::Input& in, int slot) {
+    for (int button : kFaceButtons)
+        if (in.gamepadPressed(slot, button)) return true;
+    return false;
+}
+
+} // namespace
 
 void ObjGamepad1::create() {
     eng::World& w = world();
@@ -23,4 +46,152 @@ void ObjGamepad1::step() {
         return;
     }
     if (w.room() == rooKV_Intro || w.room() == rooQJ_Intro) scrGamePadSkipIntro(*this);
+    if (!w.input.gamepadConnected(global.gamepadID)) return;
+    if (confirmScreen()) return;
+    requestsForPlayer();
+    if (anyFacePressed(w.input, global.gamepadID)) clickUnderPointer();
+    movePointer();
+    if (w.input.gamepadPressed(global.gamepadID, global.gpPause)) {
+        if (eng::Instance* pause = w.first(objectNamed(*this, "objBtnPause"))) pause->alarm[0] = 3;
+    }
+}
+
+// The first screen on show takes a face button as a left press anywhere, for each of its instances once.
+bool ObjGamepad1::confirmScreen() {
+    eng::World& w = world();
+    int screen = -1;
+    if (const int comic = objectNamed(*this, "objComic"); w.exists(comic) && !w.exists(objectNamed(*this, "objBtnEndComic"))) {
+        screen = comic;
+    } else {
+        for (int candidate : {static_cast<int>(objDiagInfo), static_cast<int>(objDiagFail),
+                              objectNamed(*this, "objScreenNewWorld"), objectNamed(*this, "objScreenHelp"),
+                              objectNamed(*this, "objScreenBonusInfo1")}) {
+            if (w.exists(candidate)) {
+                screen = candidate;
+                break;
+            }
+        }
+    }
+    if (screen < 0 || !anyFacePressed(w.input, global.gamepadID)) return false;
+    w.forEach(screen, [](eng::Instance& i) { runEvent(i, eng::Event::GlobalLeftPressed); });
+    return true;
+}
+
+void ObjGamepad1::requestsForPlayer() {
+    eng::World& w = world();
+    const eng::Input& in = w.input;
+    const int pad = global.gamepadID;
+    const bool jumpPressed = in.gamepadPressed(pad, global.gpJump);
+    const bool rollForm = w.exists(objPlayerPowerupCrouch);
+    if (jumpPressed && w.exists(objPlayer) && !w.exists(objBtnRetry)) global.playerKeyvalue = global.keyJump;
+    if (in.gamepadPressed(pad, global.gpShoot1) && w.exists(objPlayer) && !rollForm)
+        global.playerKeyvalue = global.keyShoot;
+    if (in.gamepadHeld(pad, global.gpShoot1) && !jumpPressed && rollForm) global.playerKeyvalue = global.keyShoot;
+}
+
+// The click goes to what is drawn on top under the pointer, preferring what takes a click (a button over a
+// panel behind it).
+void ObjGamepad1::clickUnderPointer() {
+    eng::World& w = world();
+    auto* pointer = w.first<ObjCursor>();
+    if (!pointer) return;
+    eng::Instance* best = nullptr;
+    bool bestClickable = false;
+    double bestDepth = std::numeric_limits<double>::infinity();
+    for (eng::Instance* i : w.instancesOf(eng::kAllObjects)) {
+        if (i == pointer || !i->findable() || !i->bbox().contains(pointer->x, pointer->y)) continue;
+        const auto& behaviour = i->type().behaviour;
+        const bool clickable = behaviour && behaviour->events[static_cast<int>(eng::Event::LeftPressed)];
+        if (best && (bestClickable && !clickable)) continue;
+        if (best && bestClickable == clickable && i->depth >= bestDepth) continue;
+        best = i;
+        bestClickable = clickable;
+        bestDepth = i->depth;
+    }
+    pointer->collision_id = best ? best->id : -100;
+    if (best) runEvent(*best, eng::Event::LeftPressed);
+}
+
+void ObjGamepad1::movePointer() {
+    eng::World& w = world();
+    eng::Instance* pointer = w.first(objCursor);
+    if (!pointer) return;
+    const eng::Input& in = w.input;
+    const int pad = global.gamepadID;
+    double dx = 0, dy = 0;
+    if (in.gamepadHeld(pad, eng::gp::PadUp)) dy -= cursorSpeed;
+    if (in.gamepadHeld(pad, eng::gp::PadDown)) dy += cursorSpeed;
+    if (in.gamepadHeld(pad, eng::gp::PadLeft)) dx -= cursorSpeed;
+    if (in.gamepadHeld(pad, eng::gp::PadRight)) dx += cursorSpeed;
+    auto stick = [&](int axis, double& d) {
+        const double value = in.gamepadAxisValue(pad, axis);
+        if (value > kStickDeadZone) d += cursorSpeed;
+        if (value < -kStickDeadZone) d -= cursorSpeed;
+    };
+    stick(eng::gp::AxisLH, dx);
+    stick(eng::gp::AxisLV, dy);
+    stick(eng::gp::AxisRH, dx);
+    stick(eng::gp::AxisRV, dy);
+    pointer->x = pointer->x + dx;
+    pointer->y = pointer->y + dy;
+}
+
+// ---- the player's side of the hand-off -------------------------------------------------------------------------
+
+void scrGamePadInputPlayer(ObjPlayer& self) {
+    Global& global = self.global;
+    if (global.paused == 1) return;
+    eng::World& w = self.world();
+    if (global.playerKeyvalue == global.keyJump) {
+        if (self.grounded() && self.canJump == 1) {
+            self.vspeed = -self.myjump;
+            if (global.soundsOn == 1 && self.x > 64) w.sound.play(sndPlayerJump2);
+            scrJumpCounter(self);
+        }
+        global.playerKeyvalue = -100;
+        return;
+    }
+    if (global.playerKeyvalue != global.keyShoot) return;
+    const eng::Registry& names = self.game().registry;
+    auto lit = [&](const char* projectile, const char* litSprite) {
+        const int sprite = names.spriteNumber(litSprite);
+        eng::Instance* p = w.first(names.objectNumber(projectile));
+        return p && sprite >= 0 && p->sprite_index == sprite;
+    };
+    auto startCatch = [&](const char* catchSprite, double speed) {
+        const int sprite = names.spriteNumber(catchSprite);
+        if (sprite < 0 || self.sprite_index == sprite) return;
+        self.sprite_index = sprite;
+        self.image_index = 0;
+        if (speed > 0) self.image_speed = speed;
+    };
+    if (self.isA(objPlayerPowerup1)) {
+        if (!lit("objPlayerBullet1", "sprFireballLightUp")) return;
+        if (w.input.gamepadPressed(global.gamepadID, global.gpShoot1)) startCatch("sprPlayerShootReversePowerup1", 0);
+        global.playerKeyvalue = -100;
+    } else if (self.isA(objPlayerPowerupCrouch)) {
+        const int roll = names.spriteNumber("sprPlayerRollPowerupCrouch");
+        if (self.vspeed == 0 && self.gravity == 0 && w.input.gamepadHeld(global.gamepadID, global.gpShoot1) &&
+            roll >= 0) {
+            self.sprite_index = roll;
+            if (const int mask = names.spriteNumber("sprPlayerRollMask"); mask >= 0) self.mask_index = mask;
+        }
+    } else if (self.isA(objPlayerPowerupHammer)) {
+        if (!lit("objPlayerHammer1", "sprPlayerHammer1LightUp")) return;
+        startCatch("sprPlayerShootReversePowerupHammer", 0.1);
+        global.playerKeyvalue = -100;
+    }
+    // The plain player and the western form do nothing with a catch: the request stays.
+}
+
+void scrGamePadInputPlayerPre(ObjPlayer& self) {
+    Global& global = self.global;
+    if (global.paused == 1) return;
+    if (global.playerKeyvalue != global.keyJump) return;
+    if (self.grounded()) {
+        self.vspeed = -self.myjump;
+        if (global.soundsOn == 1 && self.x > 64) self.world().sound.play(sndPlayerJump100);
+        scrJumpCounter(self);
+    }
+    global.playerKeyvalue = -100;
 }

@@ -4,9 +4,14 @@
 // one that acts in the intros, the menus and the levels. On iOS and Android no poller ever runs.
 //
 // Each frame, in this order: a second poller removes itself (and does nothing more that frame); in the intro
-// rooms the pad skips the intro. The rest of the frame's work (dialogs and popups, the player's requests, the
-// pointer's clicks and motion, the pause) follows these two steps in step().
+// rooms the pad skips the intro; with the pad connected, a face button confirms the first screen on show (the
+// comic, the tip dialog, the failure dialog, the new-world, help or bonus-info popup) and nothing more happens
+// that frame; otherwise the jump, catch and roll requests for the player (global.playerKeyvalue), the click on
+// what the drawn pointer is on, the pointer's motion and the pause. A pad that is plugged in or pulled out is
+// simply found connected or not in the next frame.
 #include "state/game_object.hpp"
+
+struct ObjPlayer;
 
 struct ObjGamepad1 : GameObject {
     static constexpr int object = objGamepad1;
@@ -16,4 +21,19 @@ struct ObjGamepad1 : GameObject {
 
     void create();
     void step();
+
+private:
+    bool confirmScreen(); // true when a face button confirmed a screen this frame
+    void requestsForPlayer();
+    void clickUnderPointer();
+    void movePointer();
 };
+
+// The face buttons, in the order in which they are tested.
+inline constexpr int kFaceButtons[] = {eng::gp::Face1, eng::gp::Face2, eng::gp::Face3, eng::gp::Face4};
+
+// scrGamePadInputPlayer: run by a reverse player object (the plain player or a power-up form) each frame in
+// which it may move and a poller exists; carries out the pending jump, catch or roll request.
+void scrGamePadInputPlayer(ObjPlayer& self);
+// scrGamePadInputPlayerPre: the same for the forward player; a jump only, with the forward jump's sound.
+void scrGamePadInputPlayerPre(ObjPlayer& self);

@@ -5,6 +5,7 @@
 #include "menus/menu_scripts.hpp"
 #include "play/award_context.hpp"
 #include "play/failure.hpp"
+#include "play/gamepad_poller.hpp"
 #include "play/level_exits.hpp"
 #include "play/room_kinds.hpp"
 #include "state/save_file.hpp"
@@ -104,7 +105,7 @@ void ObjPlayer::step() {
             if (!w.placeMeeting(*this, ahead, y, kGround)) x = ahead;
             if (w.input.keyPressed(global.keyJump) && grounded() && global.canCatchAmmo == 0 && canJump == 1)
                 jump();
-            // The gamepad's pending jump or catch is the gamepad poller's (objGamepad1) to hand over.
+            if (w.exists(objGamepad1)) scrGamePadInputPlayer(*this);
         }
         struct FormAt {
             int room;

@@ -91,6 +91,7 @@ TEST_F(PlayFailure, AClickZOrAFaceButtonRestartsAtOnce) {
         } t;
         t.failAfter(10);
         t.global().currentDeaths = 4; // from earlier attempts
+        t.world().instanceCreate(0, 0, objGamepad1); // the start-up's poller turns face buttons into presses
         input.press(t.world().input);
         t.game.runTo(t.raised + 1);
         EXPECT_TRUE(t.restarted()) << input.name;

@@ -22,6 +22,9 @@ inline std::string floorAt(double top = kFloorTop) {
 struct PlayGame {
     gametest::GameFixture game;
 
+    PlayGame() = default;
+    explicit PlayGame(eng::SystemInfo system) : game(system) {}
+
     eng::World& world() { return game.world(); }
     Global& global() { return game.global(); }
     long frame() { return world().frame(); }
