@@ -33,7 +33,7 @@ void ObjJabbaBasic::create() {
 }
 
 void ObjJabbaBasic::holdDeath() {
-    if (sprite_index != sprJabbaBasicDie1 || eng::frameOf(image_index) < kDeathHoldFrame) return;
+    if (sprite_index != look.die || eng::frameOf(image_index) < kDeathHoldFrame) return;
     image_index = kDeathHoldFrame;
     image_speed = 0;
     mask_index = sprNothing;
@@ -41,15 +41,15 @@ void ObjJabbaBasic::holdDeath() {
 
 void ObjJabbaBasic::step() {
     holdDeath();
-    if (passedBy(enemy::kPassDistance) && sprite_index != sprJabbaBasicWalk) raiseParadox(enemy::kKilledWhatLived);
+    if (passedBy(enemy::kPassDistance) && sprite_index != look.walk) raiseParadox(enemy::kKilledWhatLived);
 }
 
 void ObjJabbaBasic::handleTouch(eng::Instance& player, bool hurts) {
     if (!handlesTouch()) return;
-    if (isStomp(player) && sprite_index == sprJabbaBasicWalk) {
+    if (isStomp(player) && sprite_index == look.walk) {
         bounce(player);
         hspeed = 0;
-        sprite_index = sprJabbaBasicDie1;
+        sprite_index = look.die;
         image_index = 0;
         image_speed = kDeathAnimation;
         playSound(sndEnemyDie1);
@@ -116,7 +116,7 @@ void ObjJabbaBasicDead::create() {
 
 void ObjJabbaBasicDead::touchPlayer(eng::Instance& player) {
     if (!handlesTouch()) return;
-    if (isStomp(player) && sprite_index == sprJabbaBasicDie2) {
+    if (isStomp(player) && sprite_index == look.corpse) {
         bounce(player);
         hspeed = 0;
         image_speed = reviveAnimation;
@@ -127,12 +127,12 @@ void ObjJabbaBasicDead::touchPlayer(eng::Instance& player) {
 
 void ObjJabbaBasicDead::step() {
     if (global.paused != 0) return;
-    if (sprite_index == sprJabbaBasicDie2 && eng::realGt(image_index, kReviveEndFrame)) {
-        sprite_index = sprJabbaBasicWalk; // walks off at the revive's animation speed
+    if (sprite_index == look.corpse && eng::realGt(image_index, kReviveEndFrame)) {
+        sprite_index = look.walk; // walks off at the revive's animation speed
         move(-1);
         canCollide = 1;
     }
-    if (passedBy(passDistance) && sprite_index != sprJabbaBasicWalk) raiseParadox(enemy::kLeftDead);
+    if (passedBy(passDistance) && sprite_index != look.walk) raiseParadox(enemy::kLeftDead);
 }
 
 void ObjJabbaBasicDead::alarm2() {

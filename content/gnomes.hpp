@@ -7,10 +7,18 @@
 // The western twins reuse these with other numbers (pass distance, animation speeds).
 #include "content/enemy_protocol.hpp"
 
+// The pictures a gnome is drawn with; the cowboy gnome has his own.
+struct GnomeLook {
+    int walk = sprJabbaBasicWalk;
+    int die = sprJabbaBasicDie1;
+    int corpse = sprJabbaBasicDie2; // frame 0 the corpse, then its revival
+};
+
 struct ObjJabbaBasic : Enemy {
     static constexpr int object = objJabbaBasic;
     using Enemy::Enemy;
 
+    GnomeLook look;
     double walkAnimation = 0.13; // the walk's animation speed
 
     static void collisions(eng::CollisionList& c) {
@@ -48,6 +56,7 @@ struct ObjJabbaBasicDead : Enemy {
     static constexpr int object = objJabbaBasicDead;
     using Enemy::Enemy;
 
+    GnomeLook look;
     double passDistance = enemy::kPassDistance;
     double reviveAnimation = 0.3; // the death played backwards
 

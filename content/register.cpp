@@ -2,17 +2,25 @@
 #include "content/art.hpp"
 #include "content/decorations.hpp"
 #include "content/enemy_art.hpp"
+#include "content/family_art.hpp"
 #include "content/gnomes.hpp"
 #include "content/ground.hpp"
 #include "content/hazards.hpp"
 #include "content/mushrooms.hpp"
+#include "content/penguins.hpp"
 #include "content/render_dummies.hpp"
+#include "content/rolling_giants.hpp"
+#include "content/squids.hpp"
 #include "content/weather.hpp"
+#include "content/western.hpp"
 #include "state/registration.hpp"
 
 void registerContentObjects(eng::Registry& registry) {
     registerContentArt();
     registerEnemyArt();
+    registerPenguinArt();
+    registerSquidArt();
+    registerGiantArt();
     // ground
     eng::bindObject<ObjBlock1>(registry, objBlock1, "objBlock1");
     eng::bindObject<ObjBlock3Snow>(registry, objBlock3Snow, "objBlock3Snow");
@@ -46,6 +54,38 @@ void registerContentObjects(eng::Registry& registry) {
     eng::bindObject<ObjJabbaBasicDead>(registry, objJabbaBasicDead, "objJabbaBasicDead");
     eng::bindObject<ObjJabbaBasicBurned>(registry, objJabbaBasicBurned, "objJabbaBasicBurned");
     eng::bindObject<ObjBurnFlame>(registry, objBurnFlame, "objBurnFlame");
+    // penguin soldiers and commandos
+    eng::bindObject<ObjEnemy1>(registry, objEnemy1, "objEnemy1");
+    eng::bindObject<ObjEnemy2>(registry, objEnemy2, "objEnemy2");
+    eng::bindObject<ObjEnemy3>(registry, objEnemy3, "objEnemy3");
+    eng::bindObject<ObjPenguinCyborgAlive>(registry, objPenguinCyborgAlive, "objPenguinCyborgAlive");
+    eng::bindObject<ObjPenguinCyborgDeadFly>(registry, objPenguinCyborgDeadFly, "objPenguinCyborgDeadFly");
+    eng::bindObject<ObjPenguinCyborgDead>(registry, objPenguinCyborgDead, "objPenguinCyborgDead");
+    // squid troopers and lords (the western ball is a child of the ball without behaviour of its own)
+    eng::bindObject<ObjSquidBasic>(registry, objSquidBasic, "objSquidBasic");
+    eng::bindObject<ObjSquidBasicDead>(registry, objSquidBasicDead, "objSquidBasicDead");
+    eng::bindObject<ObjSquidBasicMauledFly>(registry, objSquidBasicMauledFly, "objSquidBasicMauledFly");
+    eng::bindObject<ObjSquidCyborgAlive>(registry, objSquidCyborgAlive, "objSquidCyborgAlive");
+    eng::bindObject<ObjSquidCyborgDead>(registry, objSquidCyborgDead, "objSquidCyborgDead");
+    eng::bindObject<ObjSquidBall1>(registry, objSquidBall1, "objSquidBall1");
+    // rolling giants
+    eng::bindObject<ObjJabbaBossLeft>(registry, objJabbaBossLeft, "objJabbaBossLeft");
+    eng::bindObject<ObjJabbaBossRight>(registry, objJabbaBossRight, "objJabbaBossRight");
+    eng::bindObject<ObjJabbaBossLeftWestern>(registry, objJabbaBossLeftWestern, "objJabbaBossLeftWestern");
+    // the western twins
+    eng::bindObject<ObjJabbaBasicWestern>(registry, objJabbaBasicWestern, "objJabbaBasicWestern");
+    eng::bindObject<ObjJabbaBasicDeadWestern>(registry, objJabbaBasicDeadWestern, "objJabbaBasicDeadWestern");
+    eng::bindObject<ObjEnemy1Western>(registry, objEnemy1Western, "objEnemy1Western");
+    eng::bindObject<ObjEnemy2Western>(registry, objEnemy2Western, "objEnemy2Western");
+    eng::bindObject<ObjPenguinCyborgAliveWestern>(registry, objPenguinCyborgAliveWestern,
+                                                  "objPenguinCyborgAliveWestern");
+    eng::bindObject<ObjPenguinCyborgDeadFlyWestern>(registry, objPenguinCyborgDeadFlyWestern,
+                                                    "objPenguinCyborgDeadFlyWestern");
+    eng::bindObject<ObjPenguinCyborgDeadWestern>(registry, objPenguinCyborgDeadWestern, "objPenguinCyborgDeadWestern");
+    eng::bindObject<ObjSquidBasicWestern>(registry, objSquidBasicWestern, "objSquidBasicWestern");
+    eng::bindObject<ObjSquidBasicDeadWestern>(registry, objSquidBasicDeadWestern, "objSquidBasicDeadWestern");
+    eng::bindObject<ObjSquidCyborgAliveWestern>(registry, objSquidCyborgAliveWestern, "objSquidCyborgAliveWestern");
+    eng::bindObject<ObjSquidCyborgDeadWestern>(registry, objSquidCyborgDeadWestern, "objSquidCyborgDeadWestern");
     // render dummies: the children act as the fireball's
     eng::bindObject<ObjDummyRenderFireball>(registry, objDummyRenderFireball, "objDummyRenderFireball");
 }

@@ -94,7 +94,7 @@ void ObjController::create() {
     backX0 = w.views[0].xview;
     global.fadeToRoom = -100;
 
-    if (playerExists(w) || w.exists(objectNamed(*this, "objHeadlinePause"))) prepareLevelRoom();
+    if (playerExists(w) || w.exists(objHeadlinePause)) prepareLevelRoom();
     if (rooms::isMenuRoom(room)) resetRun();
     if (rooms::isNewsRoom(room)) alarm[2] = 20;
 

@@ -37,6 +37,8 @@ struct ObjController : GameObject {
     void step();
     void draw();
     void roomEnd();
+    void keyPressed(int key);  // Escape and the back key step back (back_keys.cpp)
+    void globalLeftReleased(); // drops the editor's held item
     void alarm0();
     void alarm1();
     void alarm2();

@@ -171,7 +171,7 @@ void ObjController::alarm7() {
 
 void ObjController::alarm8() { assignTouchKeys(global, world()); }
 
-void ObjController::alarm9() { global.canCatchAmmo = world().exists(objectNamed(*this, "objPlayerBullet1")) ? 1 : 0; }
+void ObjController::alarm9() { global.canCatchAmmo = world().exists(objPlayerBullet1) ? 1 : 0; }
 
 void ObjController::alarm10() { global.canPlayClick = 1; }
 

@@ -52,7 +52,7 @@ void ObjGamepad1::step() {
     if (anyFacePressed(w.input, global.gamepadID)) clickUnderPointer();
     movePointer();
     if (w.input.gamepadPressed(global.gamepadID, global.gpPause)) {
-        if (eng::Instance* pause = w.first(objectNamed(*this, "objBtnPause"))) pause->alarm[0] = 3;
+        if (eng::Instance* pause = w.first(objBtnPause)) pause->alarm[0] = 3;
     }
 }
 
@@ -152,33 +152,28 @@ void scrGamePadInputPlayer(ObjPlayer& self) {
         return;
     }
     if (global.playerKeyvalue != global.keyShoot) return;
-    const eng::Registry& names = self.game().registry;
-    auto lit = [&](const char* projectile, const char* litSprite) {
-        const int sprite = names.spriteNumber(litSprite);
-        eng::Instance* p = w.first(names.objectNumber(projectile));
-        return p && sprite >= 0 && p->sprite_index == sprite;
+    auto lit = [&](int projectile, int litSprite) {
+        const eng::Instance* p = w.first(projectile);
+        return p && p->sprite_index == litSprite;
     };
-    auto startCatch = [&](const char* catchSprite, double speed) {
-        const int sprite = names.spriteNumber(catchSprite);
-        if (sprite < 0 || self.sprite_index == sprite) return;
-        self.sprite_index = sprite;
+    auto startCatch = [&](int catchSprite, double speed) {
+        if (self.sprite_index == catchSprite) return;
+        self.sprite_index = catchSprite;
         self.image_index = 0;
         if (speed > 0) self.image_speed = speed;
     };
     if (self.isA(objPlayerPowerup1)) {
-        if (!lit("objPlayerBullet1", "sprFireballLightUp")) return;
-        if (w.input.gamepadPressed(global.gamepadID, global.gpShoot1)) startCatch("sprPlayerShootReversePowerup1", 0);
+        if (!lit(objPlayerBullet1, sprFireballLightUp)) return;
+        if (w.input.gamepadPressed(global.gamepadID, global.gpShoot1)) startCatch(sprPlayerShootReversePowerup1, 0);
         global.playerKeyvalue = -100;
     } else if (self.isA(objPlayerPowerupCrouch)) {
-        const int roll = names.spriteNumber("sprPlayerRollPowerupCrouch");
-        if (self.vspeed == 0 && self.gravity == 0 && w.input.gamepadHeld(global.gamepadID, global.gpShoot1) &&
-            roll >= 0) {
-            self.sprite_index = roll;
-            if (const int mask = names.spriteNumber("sprPlayerRollMask"); mask >= 0) self.mask_index = mask;
+        if (self.vspeed == 0 && self.gravity == 0 && w.input.gamepadHeld(global.gamepadID, global.gpShoot1)) {
+            self.sprite_index = sprPlayerRollPowerupCrouch;
+            self.mask_index = sprPlayerRollMask;
         }
     } else if (self.isA(objPlayerPowerupHammer)) {
-        if (!lit("objPlayerHammer1", "sprPlayerHammer1LightUp")) return;
-        startCatch("sprPlayerShootReversePowerupHammer", 0.1);
+        if (!lit(objPlayerHammer1, sprPlayerHammer1LightUp)) return;
+        startCatch(sprPlayerShootReversePowerupHammer, 0.1);
         global.playerKeyvalue = -100;
     }
     // The plain player and the western form do nothing with a catch: the request stays.

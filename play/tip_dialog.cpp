@@ -151,7 +151,7 @@ void ObjDiagInfo::closeStepsOfRoom() {
     eng::World& w = world();
     const int room = w.room();
     if (room == rooW1_Level6) {
-        if (eng::Instance* fireball = w.first(objectNamed(*this, "objPlayerBullet1"))) {
+        if (eng::Instance* fireball = w.first(objPlayerBullet1)) {
             if (myhspeed) fireball->speed = *myhspeed;
             if (myimgspeed) fireball->image_speed = *myimgspeed;
             giveBackGnomeSpeed(w, objJabbaBasicBurned, *this);

@@ -112,6 +112,9 @@ Path& Path::circle(double cx, double cy, double r) { return ellipse(cx, cy, r, r
 Path& Path::ellipse(double cx, double cy, double rx, double ry, double rot) {
     if (rx <= 0 || ry <= 0) return *this;
     int n = segmentsFor(std::max(rx, ry));
+    // The polygon's corners sit slightly outside the ellipse, so that its area is the ellipse's own.
+    double grow = std::sqrt((2 * kPi / n) / std::sin(2 * kPi / n));
+    rx *= grow, ry *= grow;
     double cr = std::cos(rot * kPi / 180), sr = std::sin(rot * kPi / 180);
     std::vector<Point> pts(n);
     for (int i = 0; i < n; ++i) {
@@ -217,7 +220,7 @@ void Canvas::blendPixel(int x, int y, Color c, double coverage, Blend blend) {
     double sa = c.a / 255.0 * coverage;
     if (sa <= 0) return;
     double da = d.a / 255.0;
-    auto byte = [](double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); };
+    auto byte = [](double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5); };
     switch (blend) {
     case Blend::Erase: d.a = byte(d.a * (1 - sa)); return;
     case Blend::Atop:
@@ -239,8 +242,15 @@ void Canvas::blendPixel(int x, int y, Color c, double coverage, Blend blend) {
          byte(oa * 255)};
 }
 
-void Canvas::fill(const Path& path, const Paint& paint, Blend blend) {
+void Canvas::fill(const Path& path, const Paint& given, Blend blend) {
     if (w_ == 0 || h_ == 0 || path.empty()) return;
+    // A gradient is placed in the path's own coordinates: it goes through the transform with the shape.
+    Paint paint = given;
+    if (paint.kind != Paint::Kind::Solid) {
+        paint.p0 = transform.apply(paint.p0);
+        paint.p1 = transform.apply(paint.p1);
+        paint.r *= std::sqrt(std::fabs(transform.a * transform.d - transform.b * transform.c));
+    }
     std::vector<Edge> edges;
     double minY = 1e30, maxY = -1e30, minX = 1e30, maxX = -1e30;
     for (const auto& contour : path.contours()) {
@@ -316,16 +326,36 @@ void Canvas::fill(const Path& path, const Paint& paint, Blend blend) {
 
 void Canvas::outline(Color color, double width) {
     if (width <= 0 || px_.empty()) return;
+    Box box = opaqueBox(0);
+    if (box.right < box.left) return;
     int r = static_cast<int>(std::ceil(width));
     std::vector<float> ring;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx)
-            ring.push_back(static_cast<float>(std::clamp(width + 0.5 - std::hypot(dx, dy), 0.0, 1.0)));
-    std::vector<Color> out = px_;
-    for (int y = 0; y < h_; ++y)
+            ring.push_back(static_cast<float>(std::clamp(width + 1 - std::hypot(dx, dy), 0.0, 1.0)));
+    // Only pixels near a painted one can get an outline: a count of painted pixels over every rectangle (a
+    // summed-area table) passes over the empty space and the solid insides at once.
+    int x0 = std::max(0, box.left - r), x1 = std::min(w_ - 1, box.right + r);
+    int y0 = std::max(0, box.top - r), y1 = std::min(h_ - 1, box.bottom + r);
+    int aw = w_ + 1;
+    std::vector<int> sat(static_cast<std::size_t>(aw) * (h_ + 1), 0);
+    for (int y = 0; y < h_; ++y) {
+        int run = 0;
         for (int x = 0; x < w_; ++x) {
+            run += px_[static_cast<std::size_t>(y) * w_ + x].a > 0 ? 1 : 0;
+            sat[static_cast<std::size_t>(y + 1) * aw + x + 1] = sat[static_cast<std::size_t>(y) * aw + x + 1] + run;
+        }
+    }
+    auto painted = [&](int l, int t, int rr, int b) {
+        l = std::max(l, 0), t = std::max(t, 0), rr = std::min(rr, w_ - 1), b = std::min(b, h_ - 1);
+        return sat[static_cast<std::size_t>(b + 1) * aw + rr + 1] - sat[static_cast<std::size_t>(t) * aw + rr + 1] -
+               sat[static_cast<std::size_t>(b + 1) * aw + l] + sat[static_cast<std::size_t>(t) * aw + l];
+    };
+    std::vector<Color> out = px_;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
             Color& d = out[static_cast<std::size_t>(y) * w_ + x];
-            if (d.a == 255) continue;
+            if (d.a == 255 || painted(x - r, y - r, x + r, y + r) == 0) continue;
             float best = 0;
             for (int dy = -r, k = 0; dy <= r; ++dy)
                 for (int dx = -r; dx <= r; ++dx, ++k) {

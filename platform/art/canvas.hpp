@@ -65,7 +65,8 @@ private:
     bool open_ = false;
 };
 
-// A solid colour or a gradient.
+// A solid colour or a gradient, whose points are in the same coordinates as the shapes it fills (they go
+// through the canvas's transform with them).
 struct Paint {
     enum class Kind { Solid, Linear, Radial } kind = Kind::Solid;
     Color c0, c1;

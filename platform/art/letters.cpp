@@ -115,10 +115,11 @@ const Glyph* glyphFor(char c) {
 }
 
 double unitScale(const LetterStyle& s) { return s.height / 6.0; }
+double unitWidth(const LetterStyle& s) { return s.height / 6.0 * s.aspect; }
 
 // Width of one letter's ink in pixels, strokes' round ends included.
 double advanceOf(char c, const LetterStyle& s) {
-    double u = unitScale(s);
+    double u = unitWidth(s);
     if (c == ' ') return 2.2 * u;
     const Glyph* g = glyphFor(c);
     if (!g) return 3 * u + s.stroke;
@@ -155,7 +156,7 @@ double lettersWidth(std::string_view text, const LetterStyle& style) {
 }
 
 double paintLetters(Canvas& canvas, std::string_view text, double x, double y, const LetterStyle& style) {
-    double u = unitScale(style), half = style.stroke / 2;
+    double u = unitScale(style), ux = unitWidth(style), half = style.stroke / 2;
     Path ink;
     double widest = 0, ly = y;
     for (std::string_view line : splitLines(text)) {
@@ -165,11 +166,11 @@ double paintLetters(Canvas& canvas, std::string_view text, double x, double y, c
             if (g) {
                 for (const auto& stroke : g->strokes) {
                     std::vector<Point> pts;
-                    for (Point p : stroke) pts.push_back({pen + half + (p.x - g->minX) * u, ly + half + p.y * u});
+                    for (Point p : stroke) pts.push_back({pen + half + (p.x - g->minX) * ux, ly + half + p.y * u});
                     ink.polyline(pts, style.stroke);
                 }
             } else if (c != ' ') {
-                ink.roundRect(pen, ly + half + 2 * u, 3 * u + style.stroke, 4 * u, style.stroke / 2);
+                ink.roundRect(pen, ly + half + 2 * u, 3 * ux + style.stroke, 4 * u, style.stroke / 2);
             }
             pen += advanceOf(c, style) + style.spacing;
         }
@@ -181,12 +182,23 @@ double paintLetters(Canvas& canvas, std::string_view text, double x, double y, c
         return widest;
     }
     // The letters get their outline on a layer of their own, so that the outline never runs around what the
-    // canvas held before.
-    Canvas layer(canvas.width(), canvas.height());
-    layer.transform = canvas.transform;
+    // canvas held before. The layer covers only the letters (and their outline), not the whole canvas.
+    double l = 1e30, t = 1e30, r = -1e30, b = -1e30;
+    for (const auto& contour : ink.contours())
+        for (Point p : contour) {
+            Point q = canvas.transform.apply(p);
+            l = std::min(l, q.x), t = std::min(t, q.y), r = std::max(r, q.x), b = std::max(b, q.y);
+        }
+    int margin = static_cast<int>(std::ceil(style.outlineWidth)) + 2;
+    int lx = std::max(0, static_cast<int>(std::floor(l)) - margin), ty = std::max(0, static_cast<int>(std::floor(t)) - margin);
+    int rx = std::min(canvas.width(), static_cast<int>(std::ceil(r)) + margin);
+    int by = std::min(canvas.height(), static_cast<int>(std::ceil(b)) + margin);
+    if (rx <= lx || by <= ty) return widest;
+    Canvas layer(rx - lx, by - ty);
+    layer.transform = canvas.transform.then(Affine::translate(-lx, -ty));
     layer.fill(ink, style.fill);
     layer.outline(style.outline, style.outlineWidth);
-    canvas.draw(layer, 0, 0);
+    canvas.draw(layer, lx, ty);
     return widest;
 }
 

@@ -16,6 +16,7 @@ struct LetterStyle {
     Color outline = Color::hex(0x1a1028);
     double outlineWidth = 2; // 0: none
     double spacing = 2;      // pixels between letters
+    double aspect = 1;       // width of the letters against their height: below 1 condensed
 };
 
 // Paints text with the top left corner of its first letter's box at (x, y). "#" starts a new line.

@@ -25,10 +25,13 @@ void paintNothing(Canvas&, int, const eng::SpriteInfo&) {}
 void paintDigitFont(Canvas& c, int frame, const eng::SpriteInfo& s) {
     static constexpr char kChars[] = "0123456789:;<=>?";
     char ch = kChars[std::clamp(frame, 0, 15)];
+    // Condensed, so that a digit is about half as wide as the sprite is high: two digits of a level number
+    // take the 32 pixels its button leaves them.
     LetterStyle st;
-    st.height = s.height * 0.69;
-    st.stroke = std::max(2.0, s.height * 0.14);
-    st.outlineWidth = std::max(1.0, s.height * 0.0625);
+    st.height = s.height * 0.62;
+    st.stroke = std::max(2.0, s.height * 0.115);
+    st.outlineWidth = std::max(1.0, s.height * 0.045);
+    st.aspect = 0.7;
     double top = (s.height - st.height - st.stroke) / 2;
     st.fill = Paint::linear({0, top}, kWhite, {0, top + st.height}, Color::hex(0xd6e2ff));
     st.outline = Color::hex(0x1a1028);

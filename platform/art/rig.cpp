@@ -216,14 +216,16 @@ void paintBiped(Canvas& c, const Look& look, const Skeleton& k, const Pose& pose
 void paintPenguin(Canvas& c, const Look& look, const Skeleton& k, const Pose& pose) {
     double rx = 14, ry = 22 * pose.squash;
     double cy = k.hip.y + 3 - ry;
+    // A penguin walks by rocking from foot to foot.
+    double rock = pose.lean * 0.5 + 9 * wave(pose.phase);
     Affine saved = c.transform;
-    c.transform = Affine::rotate(pose.lean).then(Affine::translate(0, cy)).then(saved);
+    c.transform = Affine::rotate(rock).then(Affine::translate(0, cy)).then(saved);
     // Flipper behind, feet, body, belly, flipper in front.
     c.fill(Path().taper({{-2, -ry * 0.45}, hang({-2, -ry * 0.45}, pose.shoulderBack, 15)}, 7, 2.5), darken(look.body, 0.3));
     c.transform = saved;
     c.fill(Path().ellipse(k.footB.x + 2, -3, 6, 3), darken(look.feet, 0.15));
     c.fill(Path().ellipse(k.footF.x + 3, -3, 6.5, 3.2), look.feet);
-    c.transform = Affine::rotate(pose.lean).then(Affine::translate(0, cy)).then(saved);
+    c.transform = Affine::rotate(rock).then(Affine::translate(0, cy)).then(saved);
     c.fill(Path().ellipse(0, 0, rx, ry), Paint::linear({-rx, -ry}, lighten(look.body, 0.15), {rx, ry}, darken(look.body, 0.1)));
     c.fill(Path().ellipse(4.5, ry * 0.18, rx * 0.62, ry * 0.72), look.trim);
     // Face at the top of the body.
@@ -258,7 +260,7 @@ void paintPenguin(Canvas& c, const Look& look, const Skeleton& k, const Pose& po
 
 void paintSquid(Canvas& c, const Look& look, const Skeleton& k, const Pose& pose) {
     double base = k.hip.y;
-    double phase = pose.hipFront / 40.0 + pose.sway * 0.5;
+    double phase = pose.phase * 2 + pose.sway * 0.25;
     // Tentacles to the ground, the back ones darker.
     for (int i = 0; i < 4; ++i) {
         double bx = -8 + i * 5.5, swing = std::sin(phase * kPi + i * 1.3) * 4;
@@ -308,6 +310,7 @@ Pose walkPose(double phase) {
     p.bob = -2.2 * std::fabs(wave(phase * 2 + 0.25)) + 1;
     p.lean = 6;
     p.sway = -0.5 * s;
+    p.phase = phase;
     return p;
 }
 
@@ -356,6 +359,7 @@ Pose idlePose(double phase) {
     p.elbowFront = p.elbowBack = 12;
     p.blink = phase > 0.85 ? 1 : 0;
     p.sway = 0.2 * wave(phase);
+    p.phase = phase;
     return p;
 }
 
@@ -388,7 +392,7 @@ Pose blend(const Pose& a, const Pose& b, double t) {
     p.shoulderFront = m(a.shoulderFront, b.shoulderFront), p.elbowFront = m(a.elbowFront, b.elbowFront);
     p.shoulderBack = m(a.shoulderBack, b.shoulderBack), p.elbowBack = m(a.elbowBack, b.elbowBack);
     p.squash = m(a.squash, b.squash), p.blink = m(a.blink, b.blink), p.mouth = m(a.mouth, b.mouth);
-    p.sway = m(a.sway, b.sway), p.lying = m(a.lying, b.lying);
+    p.sway = m(a.sway, b.sway), p.lying = m(a.lying, b.lying), p.phase = m(a.phase, b.phase);
     return p;
 }
 

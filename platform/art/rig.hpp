@@ -25,6 +25,7 @@ struct Pose {
     double mouth = 0;   // 0 closed .. 1 wide open
     double sway = 0;    // -1..1: tentacles, beards, capes and hat brims swing with it
     double lying = 0;   // 0 upright .. 1 lying on the back (the fallen pose)
+    double phase = 0;   // where in its cycle the pose is, 0..1 (tentacles and waddles follow it)
 };
 
 // One cycle of two steps over phase 0..1.

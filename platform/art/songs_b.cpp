@@ -68,7 +68,7 @@ Song boss2() {
         part("choir", pad(0.09, 1000), held(joinChords({b, a2}), 3), 0),
         part("timpani", timpani, groove("X..xX..xX..xXxxx", 31, 4, 0, 34), 0),
         part("snare", snare(0.2), groove("x.xxX.x.x.xxX.xx", 0, 4, 8, 26), 0.2),
-        part("alarm", bell(0.1), groove("x.......x.......", 86, 4, 72, 8), -0.4),
+        part("alarm", bell(0.1), groove("x.......x.......", 86, 4, 18, 8), -0.4),
     };
     return s;
 }

@@ -236,7 +236,8 @@ TEST_F(ContentEnemyGnomeBurned, PassedBy128PxItBurnsBackwardsUnderItsFlameAndWal
     EXPECT_EQ(burned()->hspeed, 5) << "it walks on to the right";
     runFrames(60);
     EXPECT_EQ(burned()->sprite_index, sprJabbaBasicWalk) << "it burns backwards once";
-    EXPECT_TRUE(game.reports.empty()) << "it never raises a failure itself";
+    // The gnome raises nothing itself; the fireball it sent back flies past the held hero and is missed.
+    for (const std::string& r : game.reports) EXPECT_NE(r.find("failure 0xh00f09"), std::string::npos) << r;
 }
 
 // ---------------------------------------------------------------- the prologue gnome
@@ -267,7 +268,8 @@ TEST_F(ContentEnemyGnomePrologue, InTheEditorItHidesInsteadOfGoing) {
 
 TEST_F(ContentEnemyGnomePrologue, InForwardPlayATouchHurtsNobodyAndLetsTheForwardPlayerJump30FramesLater) {
     // The prologue's forward player: the hero's own switch to reverse play leaves the prologue alone.
-    start("instance objPlayerPre 1200 300\ninstance objJabbaBasicPre 1000 600\n");
+    // In the prologue's own room: anywhere else the forward player may jump from his creation.
+    start("instance objPlayerPre 1200 300\ninstance objJabbaBasicPre 1000 600\n", rooW1_Level8);
     ASSERT_EQ(global().inReverse, 0);
     const eng::Instance* pre = world().first(objJabbaBasicPre);
     EXPECT_EQ(pre->hspeed, -5);
