@@ -1,0 +1,197 @@
+#include "platform/sdl/desktop_platform.hpp"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <future>
+#include <ostream>
+#include <thread>
+
+#include "platform/art/painter.hpp"
+#include "platform/data/files.hpp"
+#include "platform/sdl/packed_art.hpp"
+#include "platform/art/sound_cache.hpp"
+#include "platform/sdl/frame_clock.hpp"
+#include "platform/sdl/input_map.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/sdl_services.hpp"
+#include "platform/sdl/window.hpp"
+
+namespace desktop {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+void sleepFor(std::int64_t ns) {
+    if (ns > 1'500'000) SDL_Delay(static_cast<Uint32>((ns - 500'000) / 1'000'000));
+}
+
+} // namespace
+
+DesktopPlatform::DesktopPlatform(const DesktopOptions& options, std::ostream& log) : options_(options), log_(log) {
+    // Touch arrives as the left mouse button.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        error_ = std::string("SDL could not start: ") + SDL_GetError();
+        return;
+    }
+    sdlStarted_ = true;
+    if (TTF_Init() != 0) tell(std::string("Text cannot be drawn with fonts (") + TTF_GetError() + ").");
+    WindowOptions wo;
+    wo.vsync = options.vsync;
+    wo.renderDriver = options.renderDriver;
+    wo.allowFullScreen = options.allowFullScreen;
+    window_ = std::make_unique<GameWindow>(wo, [this](const std::string& m) { tell(m); });
+    if (!window_->ok()) {
+        error_ = window_->error();
+        return;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(*window_);
+    if (!renderer_->fonts().problem().empty()) tell(renderer_->fonts().problem());
+    audio_ = std::make_unique<SdlAudio>([this](const std::string& m) { tell(m); });
+    // A black window at once, while the art is painted.
+    window_->present(nullptr, 1, 1);
+    report.rendererName = window_->rendererName();
+    report.audioDriver = audio_->audible() ? audio_->driver() : "none";
+    report.fontFile = renderer_->fonts().fontFile();
+}
+
+DesktopPlatform::~DesktopPlatform() {
+    input_.reset();
+    audio_.reset();
+    renderer_.reset();
+    window_.reset();
+    if (sdlStarted_) {
+        if (TTF_WasInit()) TTF_Quit();
+        SDL_Quit();
+    }
+}
+
+bool DesktopPlatform::ok() const { return window_ && window_->ok() && renderer_; }
+
+eng::Renderer* DesktopPlatform::renderer() { return renderer_.get(); }
+
+void DesktopPlatform::tell(const std::string& message) {
+    if (told_.insert(message).second) log_ << "tarnivo: " << message << std::endl;
+}
+
+eng::SystemInfo DesktopPlatform::systemInfo() const {
+    eng::SystemInfo s;
+    SDL_DisplayMode mode;
+    int display = window_ && window_->window() ? SDL_GetWindowDisplayIndex(window_->window()) : 0;
+    if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        s.displayWidth = mode.w;
+        s.displayHeight = mode.h;
+    }
+    return s;
+}
+
+void DesktopPlatform::installServices(eng::ServiceSet& services) {
+    services_ = &services;
+    services.useBrowser(std::make_unique<SdlBrowser>());
+    services.useMessageBox(std::make_unique<SdlMessageBox>(window_ ? window_->window() : nullptr));
+    services.useScreenshots(std::make_unique<SdlScreenshots>(*renderer_));
+}
+
+void DesktopPlatform::attach(eng::World& world) {
+    const eng::Registry& registry = world.registry();
+    // The sounds are made ready while the art is painted: both are plain work on all cores.
+    auto t0 = Clock::now();
+    std::future<art::PreparedSounds> sounds = std::async(std::launch::async, [&registry, folder = world.dataFolder] {
+        return art::prepareSounds(registry, folder);
+    });
+    std::filesystem::path artFolder = world.dataFolder / "cache" / "art";
+    std::string key = world.dataFolder.empty() ? std::string() : artCacheKey(registry);
+    std::optional<PackedArt> packed = loadArtCache(artFolder, key, registry);
+    report.artFromCache = packed.has_value();
+    if (!packed) {
+        art::PaintedArt painted = art::paintAll(registry);
+        report.placeholders = static_cast<int>(painted.placeholders.size());
+        packed = packArt(painted, renderer_->atlasPageSize());
+        if (!key.empty() && eng::files::makeDirectories(artFolder)) saveArtCache(*packed, artFolder, key);
+    }
+    renderer_->loadArt(*packed);
+    report.paintMs = msSince(t0);
+    art::PreparedSounds prepared = sounds.get();
+    report.soundMs = msSince(t0);
+    report.tracksRendered = prepared.tracksRendered;
+    if (!prepared.problems.empty())
+        tell("The music cannot be kept for the next start, so it is made again each time: " + prepared.problems[0]);
+    audio_->load(std::move(prepared));
+    world.sound.setBackend(audio_.get());
+    audio_->setMasterVolume(world.sound.masterVolume());
+
+    input_ = std::make_unique<InputFeeder>(world.input);
+    input_->onToggleFullScreen = [this] { window_->toggleFullScreen(); };
+    input_->onScreenshotKey = [this] {
+        if (services_) services_->steam().requestScreenshot();
+    };
+    input_->openConnectedPads();
+    world.input.onPointerSet = [this](double px, double py) {
+        Letterbox box = window_->pictureBoxInWindow(renderer_->pictureWidth(), renderer_->pictureHeight());
+        SDL_WarpMouseInWindow(window_->window(), static_cast<int>(box.toWindowX(px)), static_cast<int>(box.toWindowY(py)));
+    };
+}
+
+void DesktopPlatform::present(double alpha) {
+    renderer_->present(alpha);
+    ++report.presents;
+}
+
+void DesktopPlatform::run(eng::World& world, const std::function<void()>& step) {
+    if (!ok()) return;
+    FrameClock clock(4);
+    const bool interpolate = options_.interpolation && window_->refreshRate() >= 60;
+    report.interpolating = interpolate;
+    const std::int64_t refreshNs = 1'000'000'000LL / std::max(30, window_->refreshRate());
+    auto started = Clock::now(), last = started, nextPresent = started;
+    bool quit = false;
+    while (!quit && !world.ended()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) {
+                // Closing the window ends the game as its own exit does: its game-end events run in one last frame.
+                world.gameEnd();
+                step();
+                quit = true;
+            } else {
+                input_->handle(e, window_->pictureBoxInWindow(renderer_->pictureWidth(), renderer_->pictureHeight()));
+            }
+        }
+        if (quit) break;
+        auto now = Clock::now();
+        std::int64_t elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count();
+        last = now;
+        int due = clock.advance(elapsed, world.room_speed);
+        for (int k = 0; k < due && !world.ended(); ++k) {
+            step();
+            ++report.logicFrames;
+            // A new room (or a restart) is not drawn from the room before.
+            if (world.roomFrame() == 0) renderer_->drawList().breakContinuity();
+        }
+        if (interpolate) {
+            auto before = Clock::now();
+            present(clock.alpha());
+            // Without a vsync that waits (a hidden window, a virtual screen), keep to the refresh rate.
+            if (!window_->vsync() || Clock::now() - before < std::chrono::microseconds(500)) {
+                nextPresent += std::chrono::nanoseconds(refreshNs);
+                auto n = Clock::now();
+                if (nextPresent < n - std::chrono::nanoseconds(refreshNs)) nextPresent = n;
+                sleepFor(std::chrono::duration_cast<std::chrono::nanoseconds>(nextPresent - n).count());
+            }
+        } else if (due > 0) {
+            present(1);
+        } else {
+            sleepFor(clock.untilNext());
+        }
+        if (options_.runSeconds > 0 && msSince(started) >= options_.runSeconds * 1000) quit = true;
+    }
+    report.droppedFrames = clock.droppedFrames();
+}
+
+} // namespace desktop

@@ -1,0 +1,94 @@
+#pragma once
+// Everything the desktop gives a game: SDL started, the window, the renderer, the sound device, the platform
+// services, the game's art painted and its sounds made ready, the input, and the loop that runs the logic at
+// the room's speed on a fixed step and presents frames vsynced, drawing between the last two logic frames on a
+// 60 Hz or faster screen. It knows the engine only; the `tarnivo` program puts the game into it:
+//
+//     DesktopPlatform desk(options, std::cerr);      // window, renderer, sound device
+//     eng::ServiceSet services(data);  desk.installServices(services);
+//     Game game(setup with desk.renderer(), desk.systemInfo(), services.services());
+//     desk.attach(game.world);                       // paints the art, readies the sounds, hooks the input
+//     game.start();  desk.run(game.world, [&] { game.step(); });
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/engine/system.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/services/services.hpp"
+
+namespace desktop {
+
+class GameWindow;
+class SdlRenderer;
+class SdlAudio;
+class InputFeeder;
+
+struct DesktopOptions {
+    bool interpolation = true;   // draw between logic frames on a 60 Hz or faster screen
+    bool allowFullScreen = true; // false keeps a window whatever the game asks (tests)
+    bool vsync = true;
+    std::string renderDriver;    // "" lets SDL choose
+    double runSeconds = 0;       // stop after this much wall time (0: until the game or the window ends)
+};
+
+struct DesktopReport {
+    long logicFrames = 0, presents = 0, droppedFrames = 0;
+    double paintMs = 0, soundMs = 0; // start-up: the art ready (painted or read back), the sounds ready
+    bool artFromCache = false;
+    int placeholders = 0, tracksRendered = 0;
+    std::string rendererName, audioDriver, fontFile;
+    bool interpolating = false;
+};
+
+class DesktopPlatform {
+public:
+    // Starts SDL and makes the window; messages the player should see (no sound device, no font, no full
+    // screen) go to `log`, each once.
+    DesktopPlatform(const DesktopOptions& options, std::ostream& log);
+    ~DesktopPlatform();
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+    bool ok() const;
+    const std::string& error() const { return error_; }
+
+    eng::Renderer* renderer();
+    SdlRenderer& sdlRenderer() { return *renderer_; }
+    GameWindow& window() { return *window_; }
+    SdlAudio& audio() { return *audio_; }
+    // A Linux desktop with the real display's size.
+    eng::SystemInfo systemInfo() const;
+    // Puts the desktop's browser, message box and screenshots into the set; F12 asks its Steam stand-in for
+    // a screenshot.
+    void installServices(eng::ServiceSet& services);
+    // Paints the world's art, makes its sounds ready (cached in the world's data folder) and feeds it input.
+    void attach(eng::World& world);
+    // Runs until the world ends, the window is closed (the game's end events run then) or runSeconds have passed;
+    // `step` runs one logic frame.
+    void run(eng::World& world, const std::function<void()>& step);
+    // Says something to the player once.
+    void tell(const std::string& message);
+
+    DesktopReport report;
+
+private:
+    void present(double alpha);
+
+    DesktopOptions options_;
+    std::ostream& log_;
+    std::string error_;
+    bool sdlStarted_ = false;
+    std::unique_ptr<GameWindow> window_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<InputFeeder> input_;
+    eng::ServiceSet* services_ = nullptr;
+    std::set<std::string> told_;
+};
+
+} // namespace desktop

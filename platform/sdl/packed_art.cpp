@@ -1,0 +1,245 @@
+#include "platform/sdl/packed_art.hpp"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/art/atlas.hpp"
+#include "platform/data/files.hpp"
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* kIndexHeader = "tarnivo-art 1";
+
+std::uint64_t fnv(std::uint64_t h, std::string_view s) {
+    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+// A page on disk: its pixels as runs of one colour and runs of different ones (the art is flat colours and
+// wide transparent spaces, so this is small, and it reads back at memory speed, unlike an image format).
+std::string encodePage(const art::Canvas& c) {
+    const auto& px = c.pixels();
+    std::string out;
+    out.reserve(px.size());
+    auto put32 = [&out](std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
+    std::size_t i = 0, n = px.size();
+    while (i < n) {
+        std::size_t run = 1;
+        while (i + run < n && run < 0x7FFFFFFF && px[i + run] == px[i]) ++run;
+        if (run >= 3) {
+            put32(0x80000000u | static_cast<std::uint32_t>(run));
+            out.append(reinterpret_cast<const char*>(&px[i]), 4);
+            i += run;
+            continue;
+        }
+        std::size_t lit = 0;
+        while (i + lit < n && lit < 0x7FFFFFFF) {
+            std::size_t r = 1;
+            while (i + lit + r < n && r < 3 && px[i + lit + r] == px[i + lit]) ++r;
+            if (r >= 3) break;
+            lit += r;
+        }
+        put32(static_cast<std::uint32_t>(lit));
+        out.append(reinterpret_cast<const char*>(&px[i]), lit * 4);
+        i += lit;
+    }
+    return out;
+}
+
+bool decodePage(std::string_view in, int w, int h, art::Canvas& out) {
+    out = art::Canvas(w, h);
+    auto& px = out.pixels();
+    std::size_t at = 0, filled = 0;
+    while (at + 4 <= in.size() && filled < px.size()) {
+        std::uint32_t head;
+        std::memcpy(&head, in.data() + at, 4);
+        at += 4;
+        std::size_t count = head & 0x7FFFFFFFu;
+        if (count == 0 || count > px.size() - filled) return false;
+        if (head & 0x80000000u) {
+            if (at + 4 > in.size()) return false;
+            art::Color c;
+            std::memcpy(&c, in.data() + at, 4);
+            at += 4;
+            std::fill(px.begin() + static_cast<long>(filled), px.begin() + static_cast<long>(filled + count), c);
+        } else {
+            if (at + count * 4 > in.size()) return false;
+            std::memcpy(px.data() + filled, in.data() + at, count * 4);
+            at += count * 4;
+        }
+        filled += count;
+    }
+    return filled == px.size() && at == in.size();
+}
+
+std::ostream& operator<<(std::ostream& o, const AtlasFrame& f) {
+    return o << f.page << ' ' << f.ax << ' ' << f.ay << ' ' << f.x << ' ' << f.y << ' ' << f.w << ' ' << f.h << ' '
+             << f.frameW << ' ' << f.frameH << ' ' << f.inkLeft << ' ' << f.inkWidth;
+}
+
+bool readFrame(std::istream& in, AtlasFrame& f, int pages) {
+    in >> f.page >> f.ax >> f.ay >> f.x >> f.y >> f.w >> f.h >> f.frameW >> f.frameH >> f.inkLeft >> f.inkWidth;
+    return in && f.page >= -1 && f.page < pages && f.w >= 0 && f.h >= 0;
+}
+
+} // namespace
+
+PackedArt packArt(const art::PaintedArt& painted, int pageSize) {
+    PackedArt out;
+    struct Slot {
+        int sprite, frame; // sprite -1: a background, frame is its number
+        art::Canvas::Box box;
+    };
+    std::vector<Slot> slots;
+    std::vector<art::Canvas> trimmed;
+    for (std::size_t n = 0; n < painted.sprites.size(); ++n)
+        for (std::size_t f = 0; f < painted.sprites[n].size(); ++f) {
+            const art::Canvas& c = painted.sprites[n][f];
+            art::Canvas::Box box = c.opaqueBox(0);
+            if (box.right < box.left) box = {0, 0, 0, 0}; // an empty frame keeps one transparent pixel
+            art::Canvas t(box.right - box.left + 1, box.bottom - box.top + 1);
+            for (int y = 0; y < t.height(); ++y)
+                for (int x = 0; x < t.width(); ++x) t.setPixel(x, y, c.pixel(box.left + x, box.top + y));
+            trimmed.push_back(std::move(t));
+            slots.push_back({static_cast<int>(n), static_cast<int>(f), box});
+        }
+    std::vector<const art::Canvas*> pictures;
+    for (const art::Canvas& t : trimmed) pictures.push_back(&t);
+    for (std::size_t b = 0; b < painted.backgrounds.size(); ++b) {
+        const art::Canvas& bg = painted.backgrounds[b];
+        if (bg.width() <= 0) continue;
+        pictures.push_back(&bg);
+        slots.push_back({-1, static_cast<int>(b), {0, 0, bg.width() - 1, bg.height() - 1}});
+    }
+    art::Atlas atlas = art::packAtlas(pictures, pageSize);
+    out.whiteX = atlas.white.x, out.whiteY = atlas.white.y;
+    out.sprites.assign(painted.sprites.size(), {});
+    out.backgrounds.assign(painted.backgrounds.size(), {});
+    for (std::size_t n = 0; n < painted.sprites.size(); ++n) out.sprites[n].resize(painted.sprites[n].size());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const art::AtlasRect& r = atlas.rects[i];
+        AtlasFrame f;
+        f.page = r.page, f.ax = r.x, f.ay = r.y, f.w = r.w, f.h = r.h;
+        f.x = slots[i].box.left, f.y = slots[i].box.top;
+        if (slots[i].sprite < 0) {
+            f.frameW = r.w, f.frameH = r.h;
+            out.backgrounds[slots[i].frame] = f;
+            continue;
+        }
+        const art::Canvas& whole = painted.sprites[slots[i].sprite][slots[i].frame];
+        f.frameW = whole.width(), f.frameH = whole.height();
+        art::GlyphMetrics g = art::glyphMetrics(whole);
+        f.inkLeft = g.left, f.inkWidth = g.width;
+        out.sprites[slots[i].sprite][slots[i].frame] = f;
+    }
+    out.pages = std::move(atlas.pages);
+    return out;
+}
+
+std::string artCacheKey(const eng::Registry& registry) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    auto size = std::filesystem::file_size(exe, ec);
+    if (ec) return {};
+    auto time = std::filesystem::last_write_time(exe, ec);
+    if (ec) return {};
+    std::uint64_t h = 1469598103934665603ull;
+    h = fnv(h, exe.string() + "|" + std::to_string(size) + "|" + std::to_string(time.time_since_epoch().count()));
+    for (int n = 0; n < registry.spriteCapacity(); ++n)
+        if (const eng::SpriteInfo* s = registry.sprite(n)) {
+            std::ostringstream row;
+            row << n << s->name << ' ' << s->frames << ' ' << s->width << ' ' << s->height;
+            h = fnv(h, row.str());
+        }
+    for (int n = 0; n < registry.backgroundCapacity(); ++n)
+        if (const eng::BackgroundInfo* b = registry.background(n))
+            h = fnv(h, std::to_string(n) + b->name + std::to_string(b->width) + "x" + std::to_string(b->height));
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016" PRIx64, h);
+    return hex;
+}
+
+std::optional<PackedArt> loadArtCache(const std::filesystem::path& folder, const std::string& key,
+                                      const eng::Registry& registry) {
+    if (key.empty()) return std::nullopt;
+    std::filesystem::path dir = folder / key;
+    auto index = eng::files::readText(dir / "index.txt", 64u << 20);
+    if (!index) return std::nullopt;
+    std::istringstream in(*index);
+    std::string header;
+    std::getline(in, header);
+    if (header != kIndexHeader) return std::nullopt;
+    PackedArt art;
+    std::string word;
+    int pages = 0;
+    if (!(in >> word >> pages) || word != "pages" || pages < 0 || pages > 64) return std::nullopt;
+    std::vector<std::pair<int, int>> sizes(pages);
+    for (auto& [w, h] : sizes)
+        if (!(in >> word >> w >> h) || word != "page" || w <= 0 || h <= 0 || w > 16384 || h > 16384) return std::nullopt;
+    if (!(in >> word >> art.whiteX >> art.whiteY) || word != "white") return std::nullopt;
+    art.sprites.assign(registry.spriteCapacity(), {});
+    art.backgrounds.assign(registry.backgroundCapacity(), {});
+    while (in >> word) {
+        int number = -1, frames = 0;
+        if (word == "sprite" && in >> number >> frames) {
+            const eng::SpriteInfo* s = registry.sprite(number);
+            if (!s || frames != std::max(1, s->frames)) return std::nullopt;
+            art.sprites[number].resize(frames);
+            for (AtlasFrame& f : art.sprites[number])
+                if (!readFrame(in, f, pages) || f.frameW != s->width || f.frameH != s->height) return std::nullopt;
+        } else if (word == "background" && in >> number) {
+            const eng::BackgroundInfo* b = registry.background(number);
+            if (!b || !readFrame(in, art.backgrounds[number], pages)) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // Every sprite and background of the registry must be there.
+    for (int n = 0; n < registry.spriteCapacity(); ++n)
+        if (registry.sprite(n) && art.sprites[n].empty()) return std::nullopt;
+    for (int n = 0; n < registry.backgroundCapacity(); ++n)
+        if (registry.background(n) && art.backgrounds[n].frameW <= 0) return std::nullopt;
+    art.pages.resize(pages);
+    for (int p = 0; p < pages; ++p) {
+        auto bytes = eng::files::readText(dir / ("page" + std::to_string(p) + ".pixels"), 1u << 30);
+        if (!bytes || !decodePage(*bytes, sizes[p].first, sizes[p].second, art.pages[p])) return std::nullopt;
+    }
+    return art;
+}
+
+bool saveArtCache(const PackedArt& art, const std::filesystem::path& folder, const std::string& key) {
+    if (key.empty()) return false;
+    std::error_code ec;
+    // Only the newest build's art is kept.
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec))
+        if (it->path().filename() != key && it->is_directory(ec)) std::filesystem::remove_all(it->path(), ec);
+    std::filesystem::path dir = folder / key;
+    if (!eng::files::makeDirectories(dir)) return false;
+    std::ostringstream index;
+    index << kIndexHeader << "\npages " << art.pages.size() << "\n";
+    for (const art::Canvas& p : art.pages) index << "page " << p.width() << ' ' << p.height() << "\n";
+    index << "white " << art.whiteX << ' ' << art.whiteY << "\n";
+    for (std::size_t n = 0; n < art.sprites.size(); ++n) {
+        if (art.sprites[n].empty()) continue;
+        index << "sprite " << n << ' ' << art.sprites[n].size();
+        for (const AtlasFrame& f : art.sprites[n]) index << "  " << f;
+        index << "\n";
+    }
+    for (std::size_t n = 0; n < art.backgrounds.size(); ++n)
+        if (art.backgrounds[n].frameW > 0) index << "background " << n << ' ' << art.backgrounds[n] << "\n";
+    for (std::size_t p = 0; p < art.pages.size(); ++p)
+        if (!eng::files::writeTextAtomic(dir / ("page" + std::to_string(p) + ".pixels"), encodePage(art.pages[p]), nullptr))
+            return false;
+    return eng::files::writeTextAtomic(dir / "index.txt", index.str(), nullptr);
+}
+
+} // namespace desktop

@@ -1,0 +1,251 @@
+#include "platform/sdl/sdl_renderer.hpp"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "platform/engine/registry.hpp"
+
+namespace desktop {
+
+SdlRenderer::SdlRenderer(GameWindow& window) : window_(window), fonts_(std::make_unique<FontBook>()) {}
+
+SdlRenderer::~SdlRenderer() {
+    fonts_->releaseTextures();
+    for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : smoothPages_) SDL_DestroyTexture(t);
+    if (picture_) SDL_DestroyTexture(picture_);
+}
+
+int SdlRenderer::atlasPageSize() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(window_.renderer(), &info);
+    int maxSide = info.max_texture_width > 0 ? std::min(info.max_texture_width, info.max_texture_height) : 8192;
+    return std::min(2048, maxSide);
+}
+
+void SdlRenderer::loadArt(const art::PaintedArt& painted) { loadArt(packArt(painted, atlasPageSize())); }
+
+void SdlRenderer::loadArt(const PackedArt& packed) {
+    for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : smoothPages_) SDL_DestroyTexture(t);
+    pages_.clear();
+    smoothPages_.clear();
+    whiteUv_.clear();
+    auto upload = [&](const art::Canvas& page, SDL_ScaleMode mode) {
+        SDL_Texture* t = SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           page.width(), page.height());
+        if (t) {
+            SDL_UpdateTexture(t, nullptr, page.pixels().data(), page.width() * 4);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, mode);
+        }
+        return t;
+    };
+    for (const art::Canvas& page : packed.pages) {
+        // Unturned, unscaled sprites are drawn on whole pixels, where the nearest texel is exact (and far cheaper
+        // on a renderer without a graphics card); the others are filtered.
+        pages_.push_back(upload(page, SDL_ScaleModeNearest));
+        smoothPages_.push_back(upload(page, SDL_ScaleModeLinear));
+        // The white square's middle, so that filtering never reaches past it.
+        float w = static_cast<float>(page.width()), h = static_cast<float>(page.height());
+        whiteUv_.push_back({(packed.whiteX + 1.5f) / w, (packed.whiteY + 1.5f) / h, 1.0f / w, 1.0f / h});
+    }
+    auto refOf = [&](const AtlasFrame& f) {
+        FrameRef r;
+        static_cast<AtlasFrame&>(r) = f;
+        if (f.page >= 0 && f.page < static_cast<int>(packed.pages.size())) {
+            float pw = static_cast<float>(packed.pages[f.page].width()), ph = static_cast<float>(packed.pages[f.page].height());
+            r.uv = {f.ax / pw, f.ay / ph, f.w / pw, f.h / ph};
+        } else {
+            r.page = -1;
+        }
+        return r;
+    };
+    sprites_.assign(packed.sprites.size(), {});
+    for (std::size_t n = 0; n < packed.sprites.size(); ++n)
+        for (const AtlasFrame& f : packed.sprites[n]) sprites_[n].push_back(refOf(f));
+    backgrounds_.clear();
+    for (const AtlasFrame& f : packed.backgrounds) backgrounds_.push_back(refOf(f));
+}
+
+const SdlRenderer::FrameRef* SdlRenderer::frameOf(int sprite, int frame) const {
+    if (sprite < 0 || sprite >= static_cast<int>(sprites_.size()) || sprites_[sprite].empty()) return nullptr;
+    const auto& frames = sprites_[sprite];
+    int n = static_cast<int>(frames.size());
+    const FrameRef& f = frames[((frame % n) + n) % n];
+    return f.page >= 0 ? &f : nullptr;
+}
+
+const SdlRenderer::FrameRef* SdlRenderer::backgroundOf(int background) const {
+    if (background < 0 || background >= static_cast<int>(backgrounds_.size())) return nullptr;
+    return backgrounds_[background].page >= 0 ? &backgrounds_[background] : nullptr;
+}
+
+// ---------------------------------------------------------------- recording
+
+void SdlRenderer::beginFrame(int color, bool clear) { list_.begin(color, clear); }
+
+void SdlRenderer::setView(double xview, double yview, double wview, double hview, int xport, int yport, int wport,
+                          int hport) {
+    list_.setView(xview, yview, wview, hview, xport, yport, wport, hport);
+}
+
+void SdlRenderer::beginGui(double width, double height) { list_.beginGui(width, height); }
+void SdlRenderer::endFrame() { list_.end(); }
+void SdlRenderer::setCurrentInstance(std::int64_t instance) { list_.setInstance(instance); }
+
+void SdlRenderer::drawSprite(int sprite, int frame, double x, double y, double xscale, double yscale, double angle,
+                             int blend, double alpha) {
+    ++calls;
+    DrawCmd& c = list_.add(CmdKind::Sprite);
+    c.sprite = sprite, c.frame = frame;
+    c.x = static_cast<float>(x), c.y = static_cast<float>(y);
+    c.xscale = static_cast<float>(xscale), c.yscale = static_cast<float>(yscale), c.angle = static_cast<float>(angle);
+    c.color = blend, c.alpha = static_cast<float>(alpha);
+}
+
+void SdlRenderer::drawSpriteStretched(int sprite, int frame, double x, double y, double w, double h, int blend,
+                                      double alpha) {
+    ++calls;
+    DrawCmd& c = list_.add(CmdKind::SpriteStretched);
+    c.sprite = sprite, c.frame = frame;
+    c.x = static_cast<float>(x), c.y = static_cast<float>(y), c.x2 = static_cast<float>(w), c.y2 = static_cast<float>(h);
+    c.color = blend, c.alpha = static_cast<float>(alpha);
+}
+
+void SdlRenderer::drawBackground(const eng::BackgroundLayer& layer, double roomWidth, double roomHeight) {
+    ++calls;
+    DrawCmd& c = list_.add(CmdKind::Background);
+    c.extra = list_.addLayer(layer);
+    c.x = static_cast<float>(layer.x), c.y = static_cast<float>(layer.y);
+    c.x2 = static_cast<float>(roomWidth), c.y2 = static_cast<float>(roomHeight);
+}
+
+void SdlRenderer::drawRectangle(double x1, double y1, double x2, double y2, int color, double alpha, bool outline) {
+    ++calls;
+    DrawCmd& c = list_.add(CmdKind::Rect);
+    c.x = static_cast<float>(std::min(x1, x2)), c.y = static_cast<float>(std::min(y1, y2));
+    c.x2 = static_cast<float>(std::max(x1, x2)), c.y2 = static_cast<float>(std::max(y1, y2));
+    c.color = color, c.alpha = static_cast<float>(alpha), c.outline = outline;
+}
+
+void SdlRenderer::drawLine(double x1, double y1, double x2, double y2, double width, int color, double alpha) {
+    ++calls;
+    DrawCmd& c = list_.add(CmdKind::Line);
+    c.x = static_cast<float>(x1), c.y = static_cast<float>(y1), c.x2 = static_cast<float>(x2), c.y2 = static_cast<float>(y2);
+    c.width = static_cast<float>(width), c.color = color, c.alpha = static_cast<float>(alpha);
+}
+
+void SdlRenderer::drawCircle(double x, double y, double r, int color, double alpha, bool outline) {
+    ++calls;
+    DrawCmd& c = list_.add(CmdKind::Circle);
+    c.x = static_cast<float>(x), c.y = static_cast<float>(y), c.x2 = static_cast<float>(r);
+    c.color = color, c.alpha = static_cast<float>(alpha), c.outline = outline;
+}
+
+void SdlRenderer::drawText(double x, double y, const std::vector<std::string>& lines, const eng::TextStyle& style) {
+    ++calls;
+    ++textCalls;
+    DrawCmd& c = list_.add(CmdKind::Text);
+    c.x = static_cast<float>(x), c.y = static_cast<float>(y);
+    c.extra = list_.addText(lines, style);
+}
+
+double SdlRenderer::lineWidth(int font, std::string_view line) const {
+    const eng::FontInfo* f = registry_ ? registry_->font(font) : nullptr;
+    if (f && f->sprite >= 0) {
+        if (!f->proportional || sprites_.empty()) return Renderer::lineWidth(font, line);
+        const eng::SpriteInfo* info = registry_->sprite(f->sprite);
+        if (!info) return 0;
+        double w = 0;
+        int n = 0;
+        for (unsigned char ch : line) {
+            int index = ch - f->firstChar;
+            const FrameRef* g = index >= 0 && index < info->frames ? frameOf(f->sprite, index) : nullptr;
+            // A character the font has no frame for advances like a space, as the drawing does.
+            w += (g ? g->inkWidth : info->width / 4.0) + f->separation;
+            ++n;
+        }
+        return n ? w - f->separation : 0;
+    }
+    return fonts_->lineWidth(static_cast<int>(std::lround(f ? f->size : 16)), f && f->bold, std::string(line));
+}
+
+double SdlRenderer::lineHeight(int font) const {
+    const eng::FontInfo* f = registry_ ? registry_->font(font) : nullptr;
+    if (f && f->sprite >= 0) return Renderer::lineHeight(font);
+    return fonts_->lineHeight(static_cast<int>(std::lround(f ? f->size : 16)), f && f->bold);
+}
+
+void SdlRenderer::setPointerVisible(bool visible) {
+    pointerVisible_ = visible;
+    window_.setPointerVisible(visible);
+}
+
+// ---------------------------------------------------------------- presentation
+
+void SdlRenderer::ensurePicture(int w, int h) {
+    w = std::clamp(w, 1, 8192), h = std::clamp(h, 1, 8192);
+    if (picture_ && w == pictureW_ && h == pictureH_) return;
+    if (picture_) SDL_DestroyTexture(picture_);
+    picture_ = SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    pictureW_ = w, pictureH_ = h;
+    if (picture_) {
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(window_.renderer(), picture_);
+        SDL_SetRenderDrawColor(window_.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(window_.renderer());
+        SDL_SetRenderTarget(window_.renderer(), nullptr);
+    }
+}
+
+int SdlRenderer::renderPicture(double alpha) {
+    const RecordedFrame& frame = list_.at(alpha);
+    const FrameView& v = frame.view;
+    ensurePicture(v.xport + v.wport, v.yport + v.hport);
+    if (!picture_) return 0;
+    SDL_SetRenderTarget(window_.renderer(), picture_);
+    if (v.clear) {
+        SDL_SetRenderDrawColor(window_.renderer(), v.clearColor & 0xFF, (v.clearColor >> 8) & 0xFF,
+                               (v.clearColor >> 16) & 0xFF, 255);
+        SDL_RenderClear(window_.renderer());
+    }
+    replay(frame);
+    SDL_SetRenderTarget(window_.renderer(), nullptr);
+    return 1;
+}
+
+void SdlRenderer::present(double alpha) {
+    if (list_.hasFrame()) renderPicture(alpha);
+    window_.present(picture_, pictureW_, pictureH_);
+    fonts_->endFrame();
+}
+
+bool SdlRenderer::savePicture(const std::filesystem::path& path) {
+    if (!picture_ || path.empty()) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pictureW_, pictureH_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    SDL_SetRenderTarget(window_.renderer(), picture_);
+    int read = SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
+    SDL_SetRenderTarget(window_.renderer(), nullptr);
+    // The picture is opaque; what SDL reads back from a target may carry no alpha.
+    auto* px = static_cast<Uint8*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) px[y * s->pitch + x * 4 + 3] = 255;
+    std::filesystem::path partial = path;
+    partial += ".part";
+    bool ok = read == 0 && IMG_SavePNG(s, partial.c_str()) == 0;
+    SDL_FreeSurface(s);
+    std::error_code ec;
+    if (ok) std::filesystem::rename(partial, path, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(partial, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace desktop

@@ -1,0 +1,64 @@
+// The packed art kept in the data folder: read back exactly as it was written, and never used when it does not
+// fit the game's manifest or is damaged.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/art/painter.hpp"
+#include "platform/sdl/packed_art.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace {
+
+eng::Registry smallRegistry() {
+    eng::Registry reg;
+    reg.addSprite({0, "sprFontNumbers1", 11, 24, 32, 0, 0, 0, 0, 23, 31});
+    reg.addSprite({3, "sprCacheTestNothing", 2, 40, 20, 0, 0, 0, 0, 39, 19}); // the placeholder
+    reg.addBackground({1, "bgCacheTest", 64, 48});
+    return reg;
+}
+
+TEST(DesktopArtCache, ReadsBackWhatItWrote) {
+    gametest::TempFolder data;
+    eng::Registry reg = smallRegistry();
+    desktop::PackedArt packed = desktop::packArt(art::paintAll(reg, 2), 512);
+    std::string key = desktop::artCacheKey(reg);
+    ASSERT_FALSE(key.empty());
+    std::filesystem::path folder = data.path / "cache" / "art";
+    std::filesystem::create_directories(folder / "0000000000000000"); // an older build's cache
+    ASSERT_TRUE(desktop::saveArtCache(packed, folder, key));
+    EXPECT_FALSE(std::filesystem::exists(folder / "0000000000000000")) << "only the newest build's art is kept";
+
+    std::optional<desktop::PackedArt> back = desktop::loadArtCache(folder, key, reg);
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->pages.size(), packed.pages.size());
+    for (std::size_t p = 0; p < packed.pages.size(); ++p) EXPECT_EQ(back->pages[p].pixels(), packed.pages[p].pixels());
+    ASSERT_EQ(back->sprites[0].size(), 11u);
+    for (std::size_t f = 0; f < 11; ++f) {
+        EXPECT_EQ(back->sprites[0][f].inkWidth, packed.sprites[0][f].inkWidth);
+        EXPECT_EQ(back->sprites[0][f].ax, packed.sprites[0][f].ax);
+    }
+    EXPECT_EQ(back->backgrounds[1].frameW, 64);
+}
+
+TEST(DesktopArtCache, RefusesACacheThatDoesNotFit) {
+    gametest::TempFolder data;
+    eng::Registry reg = smallRegistry();
+    std::string key = desktop::artCacheKey(reg);
+    std::filesystem::path folder = data.path / "cache" / "art";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(desktop::saveArtCache(desktop::packArt(art::paintAll(reg, 2), 512), folder, key));
+
+    eng::Registry grown = smallRegistry();
+    grown.addSprite({4, "sprCacheTestNew", 1, 8, 8, 0, 0, 0, 0, 7, 7});
+    EXPECT_NE(desktop::artCacheKey(grown), key) << "a new row paints afresh";
+    EXPECT_FALSE(desktop::loadArtCache(folder, key, grown).has_value()) << "and the old cache does not fit it";
+    EXPECT_FALSE(desktop::loadArtCache(folder, "", reg).has_value());
+
+    std::filesystem::remove(folder / key / "page0.pixels");
+    EXPECT_FALSE(desktop::loadArtCache(folder, key, reg).has_value()) << "a missing page";
+    std::ofstream(folder / key / "index.txt") << "tarnivo-art 1\npages 1\npage 99999999 1\n";
+    EXPECT_FALSE(desktop::loadArtCache(folder, key, reg).has_value()) << "a hand-edited index";
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// tarnivo: the game on the desktop.
+//   tarnivo [--data DIR] [--no-interpolation] [--windowed] [--no-vsync] [--renderer NAME] [--seconds N]
+//           [--screenshot FILE] [--report]
+// The data folder is $XDG_DATA_HOME/tarnivo (else ~/.local/share/tarnivo) unless --data names another.
+// --seconds and --screenshot are for checks: stop after N seconds and save the last picture as a PNG;
+// --report prints how the start-up and the run went (painting and sound times, frames, the renderer).
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "platform/data/files.hpp"
+#include "platform/sdl/desktop_platform.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "state/game.hpp"
+#include "state/views.hpp"
+
+namespace {
+
+int usage(const std::string& why) {
+    std::cerr << "tarnivo: " << why << "\n"
+              << "usage: tarnivo [--data DIR] [--no-interpolation] [--windowed] [--no-vsync] [--renderer NAME]"
+                 " [--seconds N] [--screenshot FILE] [--report]\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    desktop::DesktopOptions options;
+    std::filesystem::path data = eng::files::defaultDataFolder();
+    std::filesystem::path screenshot;
+    bool printReport = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+        try {
+            if (a == "--data") data = value();
+            else if (a == "--no-interpolation") options.interpolation = false;
+            else if (a == "--windowed") options.allowFullScreen = false;
+            else if (a == "--no-vsync") options.vsync = false;
+            else if (a == "--renderer") options.renderDriver = value();
+            else if (a == "--seconds") options.runSeconds = std::stod(value());
+            else if (a == "--screenshot") screenshot = value();
+            else if (a == "--report") printReport = true;
+            else if (a == "--help" || a == "-h") return usage("the game");
+            else return usage("unknown option " + a);
+        } catch (const std::exception&) {
+            return usage("bad value for " + a);
+        }
+    }
+    if (data.empty() || !eng::files::makeDirectories(data)) {
+        std::cerr << "tarnivo: the data folder " << data << " cannot be made.\n";
+        return 1;
+    }
+
+    desktop::DesktopPlatform desk(options, std::cerr);
+    if (!desk.ok()) {
+        std::cerr << "tarnivo: " << desk.error() << "\n";
+        return 1;
+    }
+    eng::ServiceSet services(data);
+    desk.installServices(services);
+    GameSetup setup;
+    setup.dataFolder = data;
+    setup.system = desk.systemInfo();
+    setup.renderer = desk.renderer();
+    setup.services = services.services();
+    Game game(setup);
+    for (const std::string& p : game.loadProblems) std::cerr << "tarnivo: warning: " << p << "\n";
+    desk.attach(game.world);
+    game.start();
+    // The start-up has read the save file: the caption and the full-screen setting apply now.
+    DisplaySetup display = displaySetupFor(game.world.system, game.global);
+    if (display.windowCaption) desk.renderer()->setWindowCaption(*display.windowCaption);
+    if (display.fullScreen && *display.fullScreen) desk.renderer()->setFullScreen(true);
+    desk.run(game.world, [&] { game.step(); });
+    if (printReport) {
+        const desktop::DesktopReport& r = desk.report;
+        std::cout << "renderer " << r.rendererName << " audio " << r.audioDriver << " font " << r.fontFile << "\n"
+                  << "art painted in " << r.paintMs << " ms (" << r.placeholders << " placeholders), sounds ready in "
+                  << r.soundMs << " ms (" << r.tracksRendered << " tracks rendered)\n"
+                  << "logic frames " << r.logicFrames << " presents " << r.presents << " dropped " << r.droppedFrames
+                  << (r.interpolating ? " interpolated" : "") << " room " << game.world.room() << "\n";
+    }
+    if (!screenshot.empty() && !desk.sdlRenderer().savePicture(screenshot)) {
+        std::cerr << "tarnivo: the screenshot " << screenshot << " could not be written.\n";
+        return 1;
+    }
+    return 0;
+}
