@@ -205,4 +205,25 @@ TEST_F(ContentPenguinCommando, AStompedReverseExplosionReassemblesSoonerFliesLef
     EXPECT_EQ(craft->hspeed, 8) << "it turns at its full speed";
 }
 
+// In the editor rooms, where a level is playtested in place, an enemy that would remove itself hides instead.
+struct ContentPenguinEditorRoom : EnemyRoom {};
+
+TEST_F(ContentPenguinEditorRoom, TheHiddenExplodedCraftDropsOneSoldierAndFails3FramesLater) {
+    startWith("instance objPenguinCyborgAlive 1000 600\n", rooLE_Small);
+    auto* craft = first<ObjPenguinCyborgAlive>();
+    stompOn(996, 574);
+    const long stomp = frame();
+    runUntil(stomp + 31);
+    ASSERT_TRUE(world().exists(objPenguinCyborgAlive)) << "hidden, not removed";
+    EXPECT_FALSE(craft->visible);
+    EXPECT_EQ(craft->mask_index, sprNothing);
+    EXPECT_EQ(world().count(objEnemy1), 1);
+    runUntil(stomp + 33);
+    EXPECT_TRUE(game.reports.empty()) << "no failure on its hiding";
+    runUntil(stomp + 34);
+    EXPECT_TRUE(failedAt(stomp + 34, "0xf0c02"));
+    runUntil(stomp + 31 + 40); // its explosion goes on playing while hidden
+    EXPECT_EQ(world().count(objEnemy1), 1) << "a hidden craft drops no more soldiers";
+}
+
 } // namespace

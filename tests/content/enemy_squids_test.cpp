@@ -239,4 +239,16 @@ TEST_F(ContentSquidWreck, AWreckPassedUnstompedFails) {
     EXPECT_TRUE(failedAt(frame(), "0x03h01"));
 }
 
+struct ContentSquidEditorRoom : EnemyRoom {};
+
+TEST_F(ContentSquidEditorRoom, AHiddenWreckMakesExactlyOneLord) {
+    startWith("instance objSquidCyborgDead 1000 600\n", rooLE_Small);
+    stompOn(1016, 600);
+    runFrames(60);
+    EXPECT_EQ(world().count(objSquidCyborgAlive), 1);
+    auto* wreck = first<ObjSquidCyborgDead>();
+    ASSERT_NE(wreck, nullptr) << "hidden, not removed";
+    EXPECT_FALSE(wreck->visible);
+}
+
 } // namespace
