@@ -87,3 +87,14 @@ void Enemy::makeRenderDummies(int dummyObject) {
     if (const eng::Instance* hero = w.first(objPlayer)) w.instanceCreate(hero->x, hero->y, dummyObject);
     if (const eng::Instance* form = w.first(objPlayerPowerup1)) w.instanceCreate(form->x, form->y, dummyObject);
 }
+
+bool Enemy::stompKills(eng::Instance& player, int alive, int death, double deathSpeed) {
+    if (!isStomp(player) || sprite_index != alive) return false;
+    bounce(player);
+    hspeed = 0;
+    sprite_index = death;
+    image_index = 0;
+    image_speed = deathSpeed;
+    playSound(sndEnemyDie1);
+    return true;
+}

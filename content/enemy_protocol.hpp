@@ -56,6 +56,9 @@ struct Enemy : GameObject {
     // A touch is a stomp when the player falls and his y is above the top of this enemy's box (strictly).
     bool isStomp(const eng::Instance& player) const;
     void bounce(eng::Instance& player) const; // vspeed -myjump / 2
+    // A stomp while it shows `alive` kills it: the hero bounces, it stops and plays `death` from frame 0 at
+    // `deathSpeed`, with the enemy death sound. False for any other touch (the caller decides what that does).
+    bool stompKills(eng::Instance& player, int alive, int death, double deathSpeed);
     // A player exists and has gone more than `distance` px past this enemy to the left.
     bool passedBy(double distance) const;
     bool raiseParadox(const enemy::Paradox& paradox); // true when it counted

@@ -46,16 +46,7 @@ void ObjJabbaBasic::step() {
 
 void ObjJabbaBasic::handleTouch(eng::Instance& player, bool hurts) {
     if (!handlesTouch()) return;
-    if (isStomp(player) && sprite_index == look.walk) {
-        bounce(player);
-        hspeed = 0;
-        sprite_index = look.die;
-        image_index = 0;
-        image_speed = kDeathAnimation;
-        playSound(sndEnemyDie1);
-    } else if (hurts) {
-        raiseDamage();
-    }
+    if (!stompKills(player, look.walk, look.die, kDeathAnimation) && hurts) raiseDamage();
     startCooldown();
 }
 

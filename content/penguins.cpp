@@ -52,16 +52,7 @@ void ObjEnemy1::step() {
 
 void ObjEnemy1::touchPlayer(eng::Instance& player) {
     if (!handlesTouch()) return;
-    if (isStomp(player) && sprite_index == look.walk) {
-        bounce(player);
-        hspeed = 0;
-        sprite_index = look.die;
-        image_index = 0;
-        image_speed = kDeathAnimation;
-        playSound(sndEnemyDie1);
-    } else {
-        raiseDamage();
-    }
+    if (!stompKills(player, look.walk, look.die, kDeathAnimation)) raiseDamage();
     startCooldown();
 }
 
@@ -142,17 +133,10 @@ void ObjPenguinCyborgAlive::create() {
 
 void ObjPenguinCyborgAlive::touchPlayer(eng::Instance& player) {
     if (!handlesTouch()) return;
-    if (isStomp(player) && sprite_index == look.fly) {
-        bounce(player);
-        hspeed = 0;
-        sprite_index = look.explosion;
-        image_index = 0;
-        image_speed = kDeathAnimation;
-        playSound(sndEnemyDie1);
+    if (stompKills(player, look.fly, look.explosion, kDeathAnimation))
         playSound(sndExplosion1);
-    } else {
+    else
         raiseDamage(); // also a touch of the exploding craft once the cool-down is over
-    }
     startCooldown();
 }
 

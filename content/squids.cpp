@@ -63,16 +63,7 @@ void ObjSquidBasic::create() {
 
 void ObjSquidBasic::touchPlayer(eng::Instance& player) {
     if (!handlesTouch()) return;
-    if (isStomp(player) && sprite_index == look.fly) {
-        bounce(player);
-        hspeed = 0;
-        sprite_index = look.die;
-        image_index = 0;
-        image_speed = kDeathAnimation;
-        playSound(sndEnemyDie1);
-    } else {
-        raiseDamage();
-    }
+    if (!stompKills(player, look.fly, look.die, kDeathAnimation)) raiseDamage();
     startCooldown();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/engine/system.hpp"
+#include "tests/support/temp_folder.hpp"
 
 #include <atomic>
 #include <filesystem>
@@ -14,38 +15,14 @@
 
 namespace state_test {
 
-class DataFolder {
+// A fresh data folder per test, with the path of its save file.
+class DataFolder : public testsupport::TempFolder {
   public:
-    DataFolder() {
-        static std::atomic<unsigned> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("tarnivo-state-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-    ~DataFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path saveFile() const { return path_ / "TarnivoData.ini"; }
-
-  private:
-    std::filesystem::path path_;
+    std::filesystem::path saveFile() const { return path() / "TarnivoData.ini"; }
 };
 
-inline void writeRaw(const std::filesystem::path& path, std::string_view content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-}
-
-inline std::string readRaw(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testsupport::readRaw;
+using testsupport::writeRaw;
 
 inline eng::SystemInfo systemOf(eng::SystemKind kind, eng::DeviceClass device = eng::DeviceClass::Desktop,
                                 int width = 1920, int height = 1080) {

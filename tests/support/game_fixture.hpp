@@ -10,20 +10,14 @@
 #include "platform/headless/input_script.hpp"
 #include "platform/services/services.hpp"
 #include "state/game.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace gametest {
 
+// A fresh data folder for one game; `path` names it.
 struct TempFolder {
-    std::filesystem::path path;
-    TempFolder() {
-        std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("tarnivo-test-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
+    testsupport::TempFolder folder;
+    std::filesystem::path path = folder.path();
 };
 
 struct GameFixture {
