@@ -1,3 +1,5 @@
 #pragma once
 // The painters of this folder's sprites.
 void registerContentArt();
+// The painters and sounds of the coins, pickups, switch, gates, lasers, splashes, treasures and signs.
+void registerPickupArt();

@@ -84,9 +84,8 @@ void ObjBlockHidden1::beginStep() {
     if (!world().placeMeeting(*this, x, y + (bbox_bottom() - y), objPlayer)) return;
     image_alpha = 1;
     const HiddenTreasure t = treasure();
-    const int kind = objectNamed(*this, t.object); // the treasures come with the hidden-treasure objects
-    if (kind < 0 || world().exists(kind)) return;
-    if (eng::Instance* found = world().instanceCreate(x + 16, y, kind)) {
+    if (world().exists(t.object)) return;
+    if (eng::Instance* found = world().instanceCreate(x + 16, y, t.object)) {
         found->vspeed = t.vspeed;
         found->alarm[0] = t.stopAfter;
     }

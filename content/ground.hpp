@@ -41,7 +41,7 @@ struct ObjBlockSwitchedSnow1 : ObjBlock1 {
 // Hidden blocks: faint (alpha 0.1) until the player is right under one; then shown, and its treasure comes out
 // at (x + 16, y) while none of that kind exists: the first two kinds' treasures rise, the third's sinks.
 struct HiddenTreasure {
-    const char* object; // the treasure's object, by name
+    int object; // the treasure's object
     double vspeed;
     int stopAfter; // its alarm 0
 };
@@ -54,21 +54,21 @@ struct ObjBlockHidden1 : ObjBlock1 {
     void beginStep(); // the bump test
 
 protected:
-    virtual HiddenTreasure treasure() const { return {"objHidden1", -4, 12}; }
+    virtual HiddenTreasure treasure() const { return {objHidden1, -4, 12}; }
 };
 struct ObjBlockHidden2 : ObjBlockHidden1 {
     static constexpr int object = objBlockHidden2;
     using ObjBlockHidden1::ObjBlockHidden1;
 
 protected:
-    HiddenTreasure treasure() const override { return {"objHidden2", -4, 12}; }
+    HiddenTreasure treasure() const override { return {objHidden2, -4, 12}; }
 };
 struct ObjBlockHidden3 : ObjBlockHidden1 {
     static constexpr int object = objBlockHidden3;
     using ObjBlockHidden1::ObjBlockHidden1;
 
 protected:
-    HiddenTreasure treasure() const override { return {"objHidden3", 4, 20}; }
+    HiddenTreasure treasure() const override { return {objHidden3, 4, 20}; }
 };
 
 // Leap-of-faith path: a block that the player stands on awards "Leap of Faith" and goes.

@@ -1,16 +1,23 @@
 // Binds this folder's objects to their rows: one line an object that has behaviour of its own.
 #include "content/art.hpp"
+#include "content/coins.hpp"
 #include "content/decorations.hpp"
 #include "content/enemy_art.hpp"
 #include "content/family_art.hpp"
 #include "content/gnomes.hpp"
 #include "content/ground.hpp"
 #include "content/hazards.hpp"
+#include "content/lasers.hpp"
 #include "content/mushrooms.hpp"
 #include "content/penguins.hpp"
+#include "content/pickups.hpp"
 #include "content/render_dummies.hpp"
 #include "content/rolling_giants.hpp"
+#include "content/signs.hpp"
+#include "content/splats.hpp"
 #include "content/squids.hpp"
+#include "content/switches.hpp"
+#include "content/treasures.hpp"
 #include "content/weather.hpp"
 #include "content/western.hpp"
 #include "state/registration.hpp"
@@ -21,6 +28,7 @@ void registerContentObjects(eng::Registry& registry) {
     registerPenguinArt();
     registerSquidArt();
     registerGiantArt();
+    registerPickupArt();
     // ground
     eng::bindObject<ObjBlock1>(registry, objBlock1, "objBlock1");
     eng::bindObject<ObjBlock3Snow>(registry, objBlock3Snow, "objBlock3Snow");
@@ -88,4 +96,34 @@ void registerContentObjects(eng::Registry& registry) {
     eng::bindObject<ObjSquidCyborgDeadWestern>(registry, objSquidCyborgDeadWestern, "objSquidCyborgDeadWestern");
     // render dummies: the children act as the fireball's
     eng::bindObject<ObjDummyRenderFireball>(registry, objDummyRenderFireball, "objDummyRenderFireball");
+    // coins
+    eng::bindObject<ObjCoin>(registry, objCoin, "objCoin");
+    eng::bindObject<ObjCoinGhost>(registry, objCoinGhost, "objCoinGhost");
+    eng::bindObject<ObjCoinPre1>(registry, objCoinPre1, "objCoinPre1");
+    eng::bindObject<ObjCoinPre2>(registry, objCoinPre2, "objCoinPre2");
+    eng::bindObject<ObjCoinPre3>(registry, objCoinPre3, "objCoinPre3");
+    eng::bindObject<ObjCoinPre4>(registry, objCoinPre4, "objCoinPre4");
+    eng::bindObject<ObjCoinPre5>(registry, objCoinPre5, "objCoinPre5");
+    eng::bindObject<ObjCoinPre6>(registry, objCoinPre6, "objCoinPre6");
+    eng::bindObject<ObjCoinTossed>(registry, objCoinTossed, "objCoinTossed");
+    // put-back pickups (objPowerup1LE is a row under objPowerup1)
+    eng::bindObject<ObjPowerup1>(registry, objPowerup1, "objPowerup1");
+    eng::bindObject<ObjPowerupCrouch>(registry, objPowerupCrouch, "objPowerupCrouch");
+    eng::bindObject<ObjPowerupHammer>(registry, objPowerupHammer, "objPowerupHammer");
+    eng::bindObject<ObjPlayer1UpGhost>(registry, objPlayer1UpGhost, "objPlayer1UpGhost");
+    // switch, gates, lasers and splashes (the left emitter is a marker; the left ghost and the mud splash are
+    // rows under the right ghost and the oil splash)
+    eng::bindObject<ObjSwitch1Down>(registry, objSwitch1Down, "objSwitch1Down");
+    eng::bindObject<ObjGate1Up>(registry, objGate1Up, "objGate1Up");
+    eng::bindObject<ObjGate1Down>(registry, objGate1Down, "objGate1Down");
+    eng::bindObject<ObjLaserDispencerRight>(registry, objLaserDispencerRight, "objLaserDispencerRight");
+    eng::bindObject<ObjLaserBeam1>(registry, objLaserBeam1, "objLaserBeam1");
+    eng::bindObject<ObjLaserDispencerRightGhost>(registry, objLaserDispencerRightGhost, "objLaserDispencerRightGhost");
+    eng::bindObject<ObjOilSplat>(registry, objOilSplat, "objOilSplat");
+    // hidden treasures and turn-around signs
+    eng::bindObject<ObjHidden1>(registry, objHidden1, "objHidden1");
+    eng::bindObject<ObjHidden2>(registry, objHidden2, "objHidden2");
+    eng::bindObject<ObjHidden3>(registry, objHidden3, "objHidden3");
+    eng::bindObject<ObjTurnAroundSign>(registry, objTurnAroundSign, "objTurnAroundSign");
+    eng::bindObject<ObjTurnAroundSignLeft>(registry, objTurnAroundSignLeft, "objTurnAroundSignLeft");
 }

@@ -48,7 +48,7 @@ void escapeInEditor(GameObject& self) {
         return;
     }
     if (anyExists(self, {"objScreenWarningEraseData", "objLE_S_Bg", "objLE_Save_Bg"})) return;
-    const int dialog = objectNamed(self, "objScreenWarningEraseData");
+    const int dialog = objScreenWarningEraseData;
     if (dialog < 0) return; // in the editor rooms the dialog asks whether to leave the editor
     const eng::ViewInfo& v = w.views[0];
     w.instanceCreate(v.xview + v.wview / 2, v.yview + v.hview / 2, dialog);

@@ -101,7 +101,7 @@ void ObjController::alarm1() {
 void ObjController::alarm2() {
     eng::World& w = world();
     if (global.gameCompleted == 1) awardTarnivo(awardContextOf(*this));
-    const int news = objectNamed(*this, "objScreenNewWorld");
+    const int news = objScreenNewWorld;
     if (global.newWorldUnlocked != 0 && news >= 0 && !w.exists(news)) {
         const eng::ViewInfo& v = w.views[0];
         w.instanceCreate(v.xview + v.wview / 2, v.yview + v.hview / 2, news);
@@ -163,7 +163,7 @@ void ObjController::alarm6() {
 void ObjController::alarm7() {
     eng::World& w = world();
     if (w.system.kind == eng::SystemKind::Windows || w.system.kind == eng::SystemKind::Linux) return;
-    const int dialog = objectNamed(*this, "objScreenWarningEraseData");
+    const int dialog = objScreenWarningEraseData;
     if (dialog < 0 || w.exists(dialog) || w.room() != rooMenuLevelsWorld1 || global.hasAskedToRate != 0) return;
     const eng::ViewInfo& v = w.views[0];
     w.instanceCreate(v.xview + v.wview / 2, v.yview + v.hview / 2, dialog);

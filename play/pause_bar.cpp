@@ -3,12 +3,6 @@
 #include "menus/menu_scripts.hpp"
 #include "state/music.hpp"
 
-namespace {
-
-constexpr int kBarButtons[] = {objBtnMenu, objBtnPause, objBtnMute};
-
-} // namespace
-
 void ObjBtnMute::create() {
     eng::World& w = world();
     sprite_index = mySpr;
@@ -42,47 +36,4 @@ void ObjBtnMute::animationEnd() {
     sprite_index = mySpr;
     image_index = global.mute;
     image_speed = 0;
-}
-
-void ObjOptionsAniController::create() {
-    if (world().count(objOptionsAniController) > 1) {
-        instanceDestroy();
-        return;
-    }
-    alarm[0] = 5;
-    alarm[1] = 10;
-}
-
-void ObjOptionsAniController::alarm0() {
-    eng::World& w = world();
-    if (w.room() == rooMenuSettings || !w.exists(objBtnMute)) return;
-    for (int button : kBarButtons)
-        w.forEach(button, [](eng::Instance& b) {
-            b.sprite_index = sprBtnGrow;
-            b.image_index = 0;
-            b.image_speed = 0;
-        });
-    revealed = 0;
-    alarm[2] = 3;
-}
-
-void ObjOptionsAniController::alarm2() {
-    eng::World& w = world();
-    if (!w.exists(objBtnMenu) || w.exists(objScreenWin) || revealed >= 3) return;
-    const double speed = global.guiAnimateSpeed;
-    w.forEach(kBarButtons[revealed], [speed](eng::Instance& b) {
-        b.visible = true;
-        b.image_speed = speed;
-    });
-    revealed += 1;
-    if (revealed < 3) alarm[2] = 3;
-}
-
-void ObjOptionsAniController::alarm1() {
-    eng::World& w = world();
-    if (w.exists(objPlayer) && !w.exists(objScreenWin)) {
-        instanceDestroy();
-        return;
-    }
-    alarm[1] = 4;
 }

@@ -1,6 +1,7 @@
 #include "results/btn_menu.hpp"
 
 #include "menus/menu_scripts.hpp"
+#include "results/result_buttons.hpp"
 
 namespace {
 
@@ -21,8 +22,10 @@ int levelGridOf(double world) {
 }
 
 void ObjBtnMenu::create() {
+    mySpr = sprBtnMenu;
     sprite_index = mySpr;
     image_speed = 0;
+    visible = false; // the pop-in grows it in; in the pause menu it shows itself
     mask_index = sprNothing;
     alarm[0] = 5;
 }
@@ -39,13 +42,32 @@ void ObjBtnMenu::step() {
     const bool keyboard = w.system.isDesktop() || w.system.kind == eng::SystemKind::Windows8Store;
     if (keyboard && (w.input.keyPressed(global.keyShrtCutMenu) ||
                      w.input.gamepadPressed(global.gamepadID, eng::gp::TriggerL)))
-        leftPressed();
+        press(false);
 }
 
-void ObjBtnMenu::leftPressed() {
+// The key hint as on the other result buttons; none in the pause menu.
+void ObjBtnMenu::draw() {
     eng::World& w = world();
-    if (hspeed != 0) return;
-    if (w.system.kind == eng::SystemKind::Windows8Store) {
+    eng::Draw& d = w.draw;
+    const bool keyboard = w.system.isDesktop() || w.system.kind == eng::SystemKind::Windows8Store;
+    if (keyboard && !w.exists(objHeadlinePause)) {
+        d.spriteExt(sprBtnPlain, image_index, x + 32, y + 32, image_xscale / 1.65, image_yscale / 1.65, image_angle,
+                    image_blend, image_alpha);
+        d.setColor(global.keyColorOutline);
+        d.setAlpha(1);
+        if (w.input.gamepadConnected(global.gamepadID))
+            d.text(x + 34, y + 28, "LT");
+        else
+            d.textTransformed(x + 26, y + 28, "M", 1.5, 1.5, 0);
+    }
+    d.self(*this);
+}
+
+void ObjBtnMenu::leftPressed() { press(true); }
+
+void ObjBtnMenu::press(bool byClick) {
+    eng::World& w = world();
+    if (byClick && w.system.kind == eng::SystemKind::Windows8Store) {
         if (eng::Win8StoreService* store = game().services.win8)
             for (int handle : global.win8Appbar) store->appBarRemove(handle);
     }
@@ -56,22 +78,15 @@ void ObjBtnMenu::leftPressed() {
     }
     scrBtnClickSound(*this);
     const int room = w.room();
-    if (room == rooW1_Level8 || room == rooW1_Boss) global.inReverse = 0;
     if (isCustomPlayRoom(room)) {
-        global.customLevel = "null";
+        clearCustomPlaylist(global);
         w.roomGoto(rooMenuLevelWorldCustom);
-    } else if (global.speedRunnerMode != 1) {
-        w.sound.stopAll();
-        if (const int grid = levelGridOf(global.currentWorld); grid >= 0) w.roomGoto(grid);
-    } else {
+    } else if (global.speedRunnerMode == 1) {
         global.speedRunnerMode = 0;
         w.roomGoto(rooMenuLevelWorldBonus);
+    } else if (global.currentWorld == 5) {
+        w.roomGoto(rooMenuLevelsWorld5);
+    } else if (const int grid = levelGridOf(global.currentWorld); grid >= 0) {
+        w.roomGoto(grid);
     }
-}
-
-void ObjBtnMenu::animationEnd() {
-    if (sprite_index != sprBtnGrow) return;
-    sprite_index = mySpr;
-    image_index = 0;
-    image_speed = 0;
 }

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the painters of the result screens' pictures.
+void registerResultArt();
