@@ -31,6 +31,17 @@ void paintGroundPiece(Canvas& c, int, const SpriteInfo& s) {
     art::finish(c, art::palette(theme), 1);
 }
 
+// The earth under the grass: the soil colour growing darker with depth and a soft shade under the grass. Level
+// rooms stretch this piece over whole rows, so it has nothing across its width that could smear, and no
+// outline (a stretched outline would show as a thick bar).
+void paintEarthFill(Canvas& c, int, const SpriteInfo& s) {
+    const art::Palette& p = art::palette(art::Theme::Grass);
+    const double w = s.width, h = s.height;
+    c.fill(art::Path().rect(0, 0, w, h), art::Paint::linear({0, 0}, p.soil, {0, h}, art::darken(p.soilDark, 0.1)));
+    c.fill(art::Path().rect(0, 0, w, h * 0.15),
+           art::Paint::linear({0, 0}, art::darken(p.soilDark, 0.2), {0, h * 0.15}, p.soil.withAlpha(0)));
+}
+
 void paintFragileIce(Canvas& c, int frame, const SpriteInfo& s) {
     const art::Palette& p = art::palette(art::Theme::Snow);
     art::paintBlock(c, p, art::BlockStyle::Ice, 0, 0, s.width, s.height);
@@ -164,6 +175,7 @@ void registerContentArt() {
           "PlatformTallSandLeft", "PlatformTallSandMid", "PlatformTallSandRight", "PlatformSandLeft",
           "PlatformSandMid", "PlatformSandRight"})
         art::registerPainter(std::string("sprLEP_") + kind, paintGroundPiece);
+    art::registerPainter("sprEarthFill", paintEarthFill);
     art::registerPainter("sprBlock3Snow", paintFragileIce);
     art::registerPainter("sprBlockSwitchedSnow1", paintFragileIce);
     for (const char* n : {"sprBlockHidden1", "sprBlockHidden2", "sprBlockHidden3"}) art::registerPainter(n, paintHiddenBlock);
