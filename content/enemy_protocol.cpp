@@ -98,3 +98,11 @@ bool Enemy::stompKills(eng::Instance& player, int alive, int death, double death
     playSound(sndEnemyDie1);
     return true;
 }
+
+bool Enemy::stompRevives(eng::Instance& player, int corpse) {
+    if (!isStomp(player) || sprite_index != corpse) return false;
+    bounce(player);
+    hspeed = 0;
+    playSound(sndEnemyRevive1);
+    return true;
+}

@@ -59,6 +59,9 @@ struct Enemy : GameObject {
     // A stomp while it shows `alive` kills it: the hero bounces, it stops and plays `death` from frame 0 at
     // `deathSpeed`, with the enemy death sound. False for any other touch (the caller decides what that does).
     bool stompKills(eng::Instance& player, int alive, int death, double deathSpeed);
+    // A stomp while it lies as `corpse` begins its revival: the hero bounces, it stops and the revive sound
+    // plays. False for any other touch; the caller plays its own revive animation.
+    bool stompRevives(eng::Instance& player, int corpse);
     // A player exists and has gone more than `distance` px past this enemy to the left.
     bool passedBy(double distance) const;
     bool raiseParadox(const enemy::Paradox& paradox); // true when it counted

@@ -107,12 +107,7 @@ void ObjJabbaBasicDead::create() {
 
 void ObjJabbaBasicDead::touchPlayer(eng::Instance& player) {
     if (!handlesTouch()) return;
-    if (isStomp(player) && sprite_index == look.corpse) {
-        bounce(player);
-        hspeed = 0;
-        image_speed = reviveAnimation;
-        playSound(sndEnemyRevive1);
-    }
+    if (stompRevives(player, look.corpse)) image_speed = reviveAnimation;
     startCooldown();
 }
 

@@ -70,12 +70,9 @@ void ObjEnemy2::create() {
 
 void ObjEnemy2::touchPlayer(eng::Instance& player) {
     if (!handlesTouch()) return;
-    if (isStomp(player) && sprite_index == look.corpse) {
-        bounce(player);
-        hspeed = 0;
+    if (stompRevives(player, look.corpse)) {
         sprite_index = look.die;
         image_index = kDeadPoseFrame;
-        playSound(sndEnemyRevive1);
     }
     startCooldown();
 }

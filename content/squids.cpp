@@ -93,14 +93,11 @@ void ObjSquidBasicDead::create() {
 
 void ObjSquidBasicDead::touchPlayer(eng::Instance& player) {
     if (!handlesTouch()) return;
-    if (isStomp(player) && sprite_index == look.corpse) {
-        bounce(player);
-        hspeed = 0;
+    if (stompRevives(player, look.corpse)) {
         sprite_index = look.die;
         image_index = kDeadPoseFrame;
         image_angle = 0;
         vspeed = 0;
-        playSound(sndEnemyRevive1);
     }
     startCooldown();
 }
