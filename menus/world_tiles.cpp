@@ -47,7 +47,18 @@ void resetPulse(auto& self) {
     self.pauseDuration2 = 6;
 }
 
+// A tile's click: the click sound, then (no fade running) the world it names and the fade to its room.
+void enterTileRoom(GameObject& tile) {
+    scrBtnClickSound(tile);
+    Global& global = tile.global;
+    if (global.fadeToBlack != 0) return;
+    const TileRow* r = tileRow(tile.object_index);
+    if (!r) return;
+    global.currentWorld = r->currentWorld;
+    fadeToRoom(global, r->room);
+}
 } // namespace
+
 
 void ObjBtnChooseWorldParent::takeWorldValues() {
     const TileRow* r = tileRow(object_index);
@@ -102,14 +113,7 @@ void ObjBtnChooseWorldParent::alarm4() {
     paused = 0;
 }
 
-void ObjBtnChooseWorldParent::openWorld() {
-    scrBtnClickSound(*this);
-    if (global.fadeToBlack != 0) return;
-    const TileRow* r = tileRow(object_index);
-    if (!r) return;
-    global.currentWorld = r->currentWorld;
-    fadeToRoom(global, r->room);
-}
+void ObjBtnChooseWorldParent::openWorld() { enterTileRoom(*this); }
 
 void ObjBtnChooseWorldParent::refuse() {
     if (global.soundsOn == 1) world().sound.play(sndBtnLocked);
@@ -209,14 +213,7 @@ void ObjBtnWorldLink::alarm4() {
     paused = 0;
 }
 
-void ObjBtnWorldLink::leftPressed() {
-    scrBtnClickSound(*this);
-    if (global.fadeToBlack != 0) return;
-    const TileRow* r = tileRow(object_index);
-    if (!r) return;
-    global.currentWorld = r->currentWorld;
-    fadeToRoom(global, r->room);
-}
+void ObjBtnWorldLink::leftPressed() { enterTileRoom(*this); }
 
 void ObjBtnWorldLink::animationEnd() {
     if (sprite_index != sprWorldGrow) return;
