@@ -1,5 +1,6 @@
 // Binds this folder's objects to their rows: one line an object that has behaviour of its own.
 #include "content/art.hpp"
+#include "content/boss_bar.hpp"
 #include "content/coins.hpp"
 #include "content/decorations.hpp"
 #include "content/enemy_art.hpp"
@@ -29,6 +30,7 @@ void registerContentObjects(eng::Registry& registry) {
     registerSquidArt();
     registerGiantArt();
     registerPickupArt();
+    registerBossBarArt();
     // ground
     eng::bindObject<ObjBlock1>(registry, objBlock1, "objBlock1");
     eng::bindObject<ObjBlock3Snow>(registry, objBlock3Snow, "objBlock3Snow");

@@ -1,9 +1,11 @@
 // tarnivo: the game on the desktop.
 //   tarnivo [--data DIR] [--no-interpolation] [--windowed] [--no-vsync] [--renderer NAME] [--seconds N]
-//           [--screenshot FILE] [--report]
+//           [--screenshot FILE] [--report] [--room NAME]
 // The data folder is $XDG_DATA_HOME/tarnivo (else ~/.local/share/tarnivo) unless --data names another.
 // --seconds and --screenshot are for checks: stop after N seconds and save the last picture as a PNG;
 // --report prints how the start-up and the run went (painting and sound times, frames, the renderer).
+// --room starts in a room after the start-up's work, as the headless runner's --room does, so that a room can be
+// looked at (with --seconds and --screenshot) without playing up to it.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -19,7 +21,7 @@ namespace {
 int usage(const std::string& why) {
     std::cerr << "tarnivo: " << why << "\n"
               << "usage: tarnivo [--data DIR] [--no-interpolation] [--windowed] [--no-vsync] [--renderer NAME]"
-                 " [--seconds N] [--screenshot FILE] [--report]\n";
+                 " [--seconds N] [--screenshot FILE] [--report] [--room NAME]\n";
     return 2;
 }
 
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
     std::filesystem::path data = eng::files::defaultDataFolder();
     std::filesystem::path screenshot;
     bool printReport = false;
+    std::string startRoom;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
             else if (a == "--seconds") options.runSeconds = std::stod(value());
             else if (a == "--screenshot") screenshot = value();
             else if (a == "--report") printReport = true;
+            else if (a == "--room") startRoom = value();
             else if (a == "--help" || a == "-h") return usage("the game");
             else return usage("unknown option " + a);
         } catch (const std::exception&) {
@@ -68,7 +72,13 @@ int main(int argc, char** argv) {
     Game game(setup);
     for (const std::string& p : game.loadProblems) std::cerr << "tarnivo: warning: " << p << "\n";
     desk.attach(game.world);
-    game.start();
+    if (startRoom.empty()) {
+        game.start();
+    } else {
+        const int room = game.registry.roomNumber(startRoom);
+        if (room < 0) return usage("unknown room " + startRoom);
+        game.startInRoom(room);
+    }
     // The start-up has read the save file: the caption and the full-screen setting apply now.
     DisplaySetup display = displaySetupFor(game.world.system, game.global);
     if (display.windowCaption) desk.renderer()->setWindowCaption(*display.windowCaption);
