@@ -1,6 +1,9 @@
 // Binds this folder's objects to their rows: one line an object that has behaviour of its own.
 #include "content/art.hpp"
 #include "content/boss_bar.hpp"
+#include "content/boss_world1.hpp"
+#include "content/boss_world2.hpp"
+#include "content/boss_world3.hpp"
 #include "content/coins.hpp"
 #include "content/decorations.hpp"
 #include "content/enemy_art.hpp"
@@ -17,6 +20,7 @@
 #include "content/signs.hpp"
 #include "content/splats.hpp"
 #include "content/squids.hpp"
+#include "content/story.hpp"
 #include "content/switches.hpp"
 #include "content/treasures.hpp"
 #include "content/weather.hpp"
@@ -128,4 +132,9 @@ void registerContentObjects(eng::Registry& registry) {
     eng::bindObject<ObjHidden3>(registry, objHidden3, "objHidden3");
     eng::bindObject<ObjTurnAroundSign>(registry, objTurnAroundSign, "objTurnAroundSign");
     eng::bindObject<ObjTurnAroundSignLeft>(registry, objTurnAroundSignLeft, "objTurnAroundSignLeft");
+    // the bosses and the story, each registering its own objects
+    registerBossWorld1Objects(registry);
+    registerBossWorld2Objects(registry);
+    registerBossWorld3Objects(registry);
+    registerStoryObjects(registry);
 }

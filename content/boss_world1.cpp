@@ -1,0 +1,3 @@
+#include "content/boss_world1.hpp"
+
+void registerBossWorld1Objects(eng::Registry&) {}

@@ -1,0 +1,3 @@
+#include "content/boss_world3.hpp"
+
+void registerBossWorld3Objects(eng::Registry&) {}

@@ -1,0 +1,3 @@
+#include "content/story.hpp"
+
+void registerStoryObjects(eng::Registry&) {}
