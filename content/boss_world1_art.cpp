@@ -21,7 +21,7 @@ double frameT(int frame, const SpriteInfo& s) { return frame / static_cast<doubl
 void paintBoss(Canvas& c, const SpriteInfo& s, const art::Pose& pose, double glow = 0) {
     const art::Look look = art::rabbitLook();
     // Lying on his back he falls toward the right of his feet: moved left so that the whole body shows.
-    const double lyingShift = 62 * pose.lying, lyingLift = 10 * pose.lying;
+    const double lyingShift = 56 * pose.lying, lyingLift = 30 * pose.lying;
     const double feetX = s.xorigin - lyingShift, feetY = s.yorigin - lyingLift;
     if (glow > 0) art::paintGlow(c, s.xorigin, s.yorigin - 90 + 50 * pose.lying, 120, art::Color::hex(0xff2a3a, static_cast<std::uint8_t>(90 * glow)));
     Canvas figure(s.width, s.height);

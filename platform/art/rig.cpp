@@ -33,7 +33,7 @@ Proportions proportionsOf(Species s) {
     case Species::Gnome: return {9, 9, 20, 12, 8, 8};
     case Species::Penguin: return {3, 3, 22, 11, 0, 15};
     case Species::Squid: return {0, 0, 18, 15, 10, 10};
-    case Species::Rabbit: return {12, 13, 26, 15, 11, 11};
+    case Species::Rabbit: return {12, 13, 26, 17, 11, 12};
     case Species::Hero: break;
     }
     return {11, 11, 24, 12, 9, 9};
@@ -310,26 +310,26 @@ void paintRabbit(Canvas& c, const Look& look, const Skeleton& k, const Pose& pos
             c.fill(Path().line(h.x + 3, h.y + i * 2.6, h.x + 7.5, h.y + i * 3.2 + 1.5, 1.4), Color::hex(0xf4ead8));
     };
     // Back arm and leg, the tail.
-    limb(c, k.shoulder, k.elbowB, k.handB, 10, 8, furBack);
+    limb(c, k.shoulder, k.elbowB, k.handB, 12, 9, furBack);
     paw(k.handB, furBack);
-    limb(c, k.hip, k.kneeB, k.footB, 13, 9, furBack);
+    limb(c, k.hip, k.kneeB, k.footB, 16, 10, furBack);
     foot(k.footB, darken(furBack, 0.08));
-    c.fill(Path().circle(k.hip.x - 13, k.hip.y - 4, 7), lighten(look.trim, 0.1));
+    c.fill(Path().circle(k.hip.x - 19, k.hip.y - 4, 8), lighten(look.trim, 0.1));
     // The body: a barrel from the hips to the neck, the belly patch on it.
     Point up{k.neck.x - k.hip.x, k.neck.y - k.hip.y};
     const double len = std::hypot(up.x, up.y);
     Point u{up.x / len, up.y / len}, n{-u.y, u.x};
     Point mid{k.hip.x + up.x * 0.45, k.hip.y + up.y * 0.45};
     const double tilt = std::atan2(u.x, -u.y) * 180 / kPi;
-    c.fill(Path().ellipse(mid.x, mid.y, 15, len * 0.62, tilt),
+    c.fill(Path().ellipse(mid.x, mid.y, 21, len * 0.66, tilt),
            Paint::linear(k.neck, lighten(fur, 0.1), k.hip, darken(fur, 0.12)));
-    c.fill(Path().ellipse(mid.x + n.x * -5 + u.x * 1, mid.y + n.y * -5, 9, len * 0.45, tilt), look.trim, Blend::Atop);
+    c.fill(Path().ellipse(mid.x + n.x * 7, mid.y + n.y * 7, 13, len * 0.5, tilt), look.trim, Blend::Atop);
     for (int i = 0; i < 3; ++i) {
-        Point s{mid.x - n.x * (6 - i * 4) - u.x * (2 - i * 5), mid.y - n.y * (6 - i * 4) - u.y * (2 - i * 5)};
+        Point s{mid.x + n.x * (9 - i * 2) - u.x * (4 - i * 6), mid.y + n.y * (9 - i * 2) - u.y * (4 - i * 6)};
         c.fill(Path().line(s.x - 3, s.y, s.x + 3, s.y - 1, 1.2), darken(look.trim, 0.25), Blend::Atop);
     }
     // Front leg.
-    limb(c, k.hip, k.kneeF, k.footF, 13, 9, fur);
+    limb(c, k.hip, k.kneeF, k.footF, 16, 10, fur);
     foot(k.footF, darken(fur, 0.06));
     // The ears behind the head, swinging with the sway.
     const double r = k.headR, ht = pose.lean + pose.headTilt, sw = pose.sway * 6;
@@ -372,7 +372,7 @@ void paintRabbit(Canvas& c, const Look& look, const Skeleton& k, const Pose& pos
                Color::hex(0xd8dce4));
     }
     // Front arm and its claws.
-    limb(c, k.shoulder, k.elbowF, k.handF, 10.5, 8.5, fur);
+    limb(c, k.shoulder, k.elbowF, k.handF, 12.5, 9.5, fur);
     paw(k.handF, fur);
 }
 
@@ -535,7 +535,7 @@ Look rabbitLook() {
     l.hatBand = Color::hex(0x2a2230);
     l.moustache = false;
     l.angry = true;
-    l.size = 2.2;
+    l.size = 1.9;
     return l;
 }
 

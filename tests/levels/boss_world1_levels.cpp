@@ -105,7 +105,7 @@ TEST(BossWorld1Level, ThePrologueIsPlayedForwardToItsExitOnTheRightAndGoesOnToTh
     EXPECT_GT(run.exitFrame, 0) << run.output;
     EXPECT_NE(run.output.find("room rooRescueZevoroduPre"), std::string::npos) << run.output;
     // Without the stomp the markers keep him in for ever.
-    LevelRun unstomped = runLevel("rooW1_BossPre", without(script, "246 tap up"), 600);
+    LevelRun unstomped = runLevel("rooW1_BossPre", without(script, "287 tap up"), 600);
     EXPECT_EQ(unstomped.exitFrame, -1) << unstomped.output;
 }
 
