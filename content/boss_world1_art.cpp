@@ -64,16 +64,16 @@ void paintDead(Canvas& c, int frame, const SpriteInfo& s) {
 
 // From lying to standing over the animation: pushing up, the crouch at frame 4, rising, then a roar.
 void paintGetUp(Canvas& c, int frame, const SpriteInfo& s) {
-    const double t = frameT(frame, s);
+    const double t = frameT(frame, s), tc = boss2::kDyingFrom * frameT(1, s); // the crouch at frame 4
     art::Pose crouch = standPose(0);
-    crouch.bob = 22, crouch.lean = 30;
-    crouch.hipFront = 70, crouch.kneeFront = 110, crouch.hipBack = 50, crouch.kneeBack = 100;
+    crouch.bob = 12, crouch.lean = 20;
+    crouch.hipFront = 55, crouch.kneeFront = 80, crouch.hipBack = 35, crouch.kneeBack = 70;
     crouch.shoulderFront = 40, crouch.elbowFront = 20;
     art::Pose pose;
-    if (t < 0.36)
-        pose = art::blend(lyingPose(0), crouch, t / 0.36);
+    if (t < tc)
+        pose = art::blend(lyingPose(0), crouch, t / tc);
     else if (t < 0.75)
-        pose = art::blend(crouch, standPose(0), (t - 0.36) / 0.39);
+        pose = art::blend(crouch, standPose(0), (t - tc) / (0.75 - tc));
     else {
         pose = standPose(0);
         const double roar = std::sin((t - 0.75) / 0.25 * 3.1416);

@@ -41,6 +41,11 @@ struct BossRoom : ContentRoom {
         runFrames(1);
         hold(1300, 300);
     }
+    // Runs until he is getting up and the cool-down after the stomp is over.
+    void runUntilRisingAndTouchable() {
+        for (int i = 0; i < 200 && (boss()->sprite_index != sprBoss2GetUp || boss()->canCollide == 0); ++i)
+            runFrames(1);
+    }
     // Runs until the reverse boss has been replaced by the revived one.
     void runUntilRevived() {
         for (int i = 0; i < 400 && !revived(); ++i) runFrames(1);
@@ -128,7 +133,7 @@ TEST_F(ContentBossWorld1Touch, GettingUpHeHurtsOnTouchAndALaterStompOnlyBounces)
     startFight();
     runToRoomFrame(100);
     stomp();
-    for (int i = 0; i < 200 && boss()->sprite_index != sprBoss2GetUp; ++i) runFrames(1);
+    runUntilRisingAndTouchable();
     ASSERT_EQ(boss()->sprite_index, sprBoss2GetUp);
     const double frameBefore = boss()->image_index;
     world().sound.log.clear();
@@ -144,7 +149,7 @@ TEST_F(ContentBossWorld1Touch, TheFourthHitWhileHeGetsUpIsTheParadox01x01a01AndH
     startFight();
     runToRoomFrame(100);
     stomp();
-    for (int i = 0; i < 200 && boss()->sprite_index != sprBoss2GetUp; ++i) runFrames(1);
+    runUntilRisingAndTouchable();
     // Held half up, as a slower getting-up would be, with the hero standing in him.
     boss()->image_speed = 0;
     hold(990, 560);
@@ -182,7 +187,7 @@ TEST_P(ContentBossWorld1Revived, StandingHeIsReplacedByTheSpeakerWhoFreezesTheHe
     world().sound.log.clear();
     runUntilRevived();
     const long d = frame();
-    EXPECT_EQ(d - s, 100 + 48 - 1) << "8 frames of stirring at 0.08, then 12 of getting up at 0.25";
+    EXPECT_EQ(d - s, 75 + 40 - 1) << "6 frames of stirring at 0.08, then 10 of getting up at 0.25";
     EXPECT_FALSE(world().exists(objBoss2));
     EXPECT_EQ(revived()->x, 1000);
     EXPECT_EQ(revived()->myhp, 600);

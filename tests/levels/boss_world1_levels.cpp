@@ -84,11 +84,11 @@ TEST_P(BossWorld1UnwonMove, LeavesTheLevelUnwon) {
 }
 
 constexpr UnwonMove kUnwonMoves[] = {
-    {"no stomp: the markers keep turning the hero", "172 tap up", ""},
-    {"a jump too late sails clean over the boss", "172 tap up", "196 tap up\n"},
-    {"the speech left open", "420 tap z", ""},
-    {"a Z before the speech may be closed", "420 tap z", "383 tap z\n"},
-    {"no jump up the ledge", "560 tap up", ""},
+    {"no stomp: the markers keep turning the hero", "175 tap up", ""},
+    {"a jump too late sails clean over the boss", "175 tap up", "200 tap up\n"},
+    {"the speech left open", "400 tap z", ""},
+    {"a Z before the speech may be closed", "400 tap z", "365 tap z\n"},
+    {"no jump up the ledge", "545 tap up", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(World1Boss, BossWorld1UnwonMove, ::testing::ValuesIn(kUnwonMoves),
