@@ -2,6 +2,7 @@
 // bound by the pause bar, its first user.
 #include "results/achievement_toast.hpp"
 #include "results/achievements_screen.hpp"
+#include "results/leaderboard.hpp"
 #include "results/result_art.hpp"
 #include "results/result_buttons.hpp"
 #include "results/screen_win.hpp"
@@ -10,6 +11,7 @@
 void registerResultObjects(eng::Registry& registry) {
     registerAchievementToast(registry);
     registerAchievementsScreen(registry);
+    registerLeaderboard(registry);
     registerResultArt();
     registerResultScreens(registry);
     registerResultButtons(registry);
