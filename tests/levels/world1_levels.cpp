@@ -9,6 +9,7 @@ constexpr Level kWorld1[] = {
     {"rooW1_Level1_10", 720},
     {"rooW1_Level1_9", 720},
     {"rooW1_Level1_8", 800},
+    {"rooW1_Level1_7", 800},
 };
 
 constexpr WrongMove kWorld1WrongMoves[] = {
@@ -26,6 +27,10 @@ constexpr WrongMove kWorld1WrongMoves[] = {
     {"rooW1_Level1_8", "no jump to the first high coin", "81 tap up", "", "0x00b02", 800},
     {"rooW1_Level1_8", "a jump under the hanging coin", "", "135 tap up\n", "00x0e08", 800},
     {"rooW1_Level1_8", "walking into the lying coin", "187 tap up", "", "00x0e08", 800},
+    // Level 24: every mushroom must be landed on, and some bounces are the only way on.
+    {"rooW1_Level1_7", "walking into the first mushroom", "47 tap up", "", "0x00b02", 800},
+    {"rooW1_Level1_7", "walking into the spikes before the mushroom between them", "348 tap up", "", "00x0e08", 800},
+    {"rooW1_Level1_7", "no bounce up the cliff", "475 tap up", "", "0x00b02", 800},
 };
 
 } // namespace
