@@ -48,10 +48,12 @@ int findLevel(const Options& o, std::ostream& out, std::ostream& err) {
     tools::FinderResult r = tools::findJumps(o.find, finder, &out);
     if (!r.won) {
         err << "no win found for " << o.find << " in " << r.runs << " runs; the furthest run reached frame "
-            << r.furthestFailure << " (paradox " << r.furthestCode << ")\n";
+            << r.furthestFailure << " (" << r.furthestCode << ") with jumps at";
+        for (long f : r.furthestJumps) err << " " << f;
+        err << "\n";
         return 1;
     }
-    tools::measureSlack(o.find, finder.frames, r);
+    tools::centreJumps(o.find, finder.frames, r);
     std::string replay = "# The solution replay of " + o.find + ", found by the level finder: run it with\n#   "
                          "tarnivo-headless --room " + o.find + " --input data/replays/" + o.find + ".input\n";
     for (std::size_t i = 0; i < r.jumps.size(); ++i)

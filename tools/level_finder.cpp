@@ -32,7 +32,7 @@ public:
         out.won = r.won();
         out.end = r.failureFrame >= 0 ? r.failureFrame : r.stuckFrame >= 0 ? r.stuckFrame : r.framesRun;
         out.code = r.failureFrame >= 0 ? r.failureCode : r.stuckFrame >= 0 ? "stuck" : "timeout";
-        if (!out.won && out.end > furthest) furthest = out.end, furthestCode = out.code;
+        if (!out.won && out.end > furthest) furthest = out.end, furthestCode = out.code, furthestJumps = jumps;
         if (out.won) exitFrame = r.exitFrame;
         return out;
     }
@@ -65,12 +65,24 @@ public:
         std::stable_sort(stretches.begin(), stretches.end(), [](auto a, auto b) {
             return a.second - a.first > b.second - b.first;
         });
+        // In each stretch its middle first, then the frames around it, nearest first.
+        std::vector<std::size_t> order;
         for (auto [from, to] : stretches) {
-            // The middle of the stretch's winning candidates if it has any, else the stretch's middle.
             std::vector<std::size_t> wins;
             for (std::size_t k = from; k < to; ++k)
                 if (good[k].outcome.won) wins.push_back(k);
-            const std::size_t pick = wins.empty() ? from + (to - from) / 2 : wins[wins.size() / 2];
+            if (!wins.empty()) {
+                order.push_back(wins[wins.size() / 2]); // the middle of the stretch's winning candidates
+                continue;
+            }
+            const std::size_t middle = from + (to - from) / 2;
+            for (std::size_t d = 0; d < to - from; ++d) {
+                if (middle + d < to) order.push_back(middle + d);
+                if (d > 0 && middle >= from + d) order.push_back(middle - d);
+            }
+        }
+        for (std::size_t pick : order) {
+            if (runs >= o_.maxRuns) break;
             jumps.push_back(good[pick].frame);
             if (log_)
                 *log_ << "jumps " << jumps.size() << ": frame " << good[pick].frame << " -> "
@@ -89,6 +101,7 @@ public:
     int runs = 0;
     long furthest = -1;
     std::string furthestCode;
+    std::vector<long> furthestJumps;
     long exitFrame = -1;
 
 private:
@@ -114,6 +127,7 @@ FinderResult findJumps(const std::string& room, const FinderOptions& options, st
     result.exitFrame = finder.exitFrame;
     result.furthestFailure = finder.furthest;
     result.furthestCode = finder.furthestCode;
+    result.furthestJumps = finder.furthestJumps;
     return result;
 }
 
@@ -136,6 +150,22 @@ void measureSlack(const std::string& room, long frames, FinderResult& result, in
             (dir < 0 ? result.slackEarly : result.slackLate)[i] = d - 1;
         }
     }
+}
+
+void centreJumps(const std::string& room, long frames, FinderResult& result, int passes, int most) {
+    for (int pass = 0; pass < passes; ++pass) {
+        bool moved = false;
+        measureSlack(room, frames, result, most);
+        for (std::size_t i = 0; i < result.jumps.size(); ++i) {
+            const int shift = (result.slackLate[i] - result.slackEarly[i]) / 2;
+            if (shift == 0) continue;
+            result.jumps[i] += shift;
+            moved = true;
+            measureSlack(room, frames, result, most); // the others' windows move with this one
+        }
+        if (!moved) break;
+    }
+    measureSlack(room, frames, result, most);
 }
 
 } // namespace tools

@@ -25,6 +25,7 @@ struct FinderResult {
     int runs = 0;
     long furthestFailure = -1;      // when not won: the latest paradox any run reached
     std::string furthestCode;
+    std::vector<long> furthestJumps; // the jumps of that run
     // For each jump, how many frames earlier and later it may come with the room still won (each alone).
     std::vector<int> slackEarly, slackLate;
 };
@@ -32,5 +33,8 @@ struct FinderResult {
 FinderResult findJumps(const std::string& room, const FinderOptions& options, std::ostream* log);
 // Measures the slack of each jump of a winning list (filled into result.slackEarly / slackLate), up to `most`.
 void measureSlack(const std::string& room, long frames, FinderResult& result, int most = 15);
+// Moves each jump of a winning list to the middle of the frames at which it still wins (the others kept),
+// a few passes over the list, so that every input gets as much slack on both sides as the layout allows.
+void centreJumps(const std::string& room, long frames, FinderResult& result, int passes = 3, int most = 20);
 
 } // namespace tools

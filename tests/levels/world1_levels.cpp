@@ -10,6 +10,7 @@ constexpr Level kWorld1[] = {
     {"rooW1_Level1_9", 720},
     {"rooW1_Level1_8", 800},
     {"rooW1_Level1_7", 800},
+    {"rooW1_Level1_6", 800},
 };
 
 constexpr WrongMove kWorld1WrongMoves[] = {
@@ -31,6 +32,10 @@ constexpr WrongMove kWorld1WrongMoves[] = {
     {"rooW1_Level1_7", "walking into the first mushroom", "47 tap up", "", "0x00b02", 800},
     {"rooW1_Level1_7", "walking into the spikes before the mushroom between them", "348 tap up", "", "00x0e08", 800},
     {"rooW1_Level1_7", "no bounce up the cliff", "475 tap up", "", "0x00b02", 800},
+    // Level 23: the pits are crossed on ice, and a stone of it holds the hero only a moment.
+    {"rooW1_Level1_6", "no jump onto the island of ice", "140 tap up", "", "00x0e08", 800},
+    {"rooW1_Level1_6", "staying on the island", "205 tap up", "", "00x0e08", 800},
+    {"rooW1_Level1_6", "a late jump off the last stone", "583 tap up", "592 tap up\n", "00x0e08", 800},
 };
 
 } // namespace
