@@ -101,6 +101,11 @@ TEST_F(ContentBossWorld1Touch, AStompRemovesTheMarkersBouncesAndFillsTheBarIn48F
     EXPECT_DOUBLE_EQ(boss()->image_speed, 0.08);
     EXPECT_TRUE(world().sound.isPlaying(sndEnemyRevive1));
     EXPECT_EQ(boss()->canCollide, 0);
+    // A second stomp in the cool-down: no bounce, no sound, and the cool-down is not started again.
+    runUntil(s + 30);
+    world().sound.log.clear();
+    EXPECT_GT(stomp(), 0);
+    EXPECT_TRUE(world().sound.log.empty());
     runUntil(s + 46);
     EXPECT_EQ(boss()->myhp, 575);
     runUntil(s + 48);
@@ -184,6 +189,10 @@ TEST_P(ContentBossWorld1Revived, StandingHeIsReplacedByTheSpeakerWhoFreezesTheHe
     stomp();
     const long s = frame();
     global().hpCurrent = 1;
+    // The fill held a third of the way: the revived boss's bar is full all the same.
+    runUntil(s + 16);
+    boss()->alarm[9] = -1;
+    EXPECT_EQ(boss()->myhp, 200);
     world().sound.log.clear();
     runUntilRevived();
     const long d = frame();
@@ -288,14 +297,37 @@ TEST_F(ContentBossWorld1Prologue, HeSpeaksAt90AndTheCloseStartsTheFight) {
     EXPECT_EQ(dialog()->mymessage, boss2::kSpeech);
     EXPECT_EQ(hero()->canMove, 0);
     runToRoomFrame(120);
+    world().sound.log.clear();
     closeDialog();
     const long c = frame();
     EXPECT_EQ(global().playerPreCanJump, 1);
-    EXPECT_TRUE(world().sound.isPlaying(global().musictrackBoss1));
+    EXPECT_LT(hero()->vspeed, -12) << "the close throws the hero up by a whole jump";
+    EXPECT_NE(std::find(world().sound.log.begin(), world().sound.log.end(),
+                        "loop " + std::to_string(global().musictrackBoss1)),
+              world().sound.log.end())
+        << "the fight's music loops";
     runUntil(c + 3);
     EXPECT_NEAR(boss()->hpAlpha, 0.2, 1e-9);
     runUntil(c + 11);
     EXPECT_DOUBLE_EQ(boss()->hpAlpha, 1);
+}
+
+TEST_F(ContentBossWorld1Prologue, ADialogAlreadyOpenAt90TakesTheSpeechsPlaceAndItsCloseStartsTheFight) {
+    startPrologue();
+    runToRoomFrame(80);
+    ASSERT_TRUE(showDiagInfo(*boss(), sprTipMushroom));
+    runToRoomFrame(120);
+    ASSERT_TRUE(dialog());
+    EXPECT_TRUE(dialog()->mymessage.empty()) << "the tip, not the speech";
+    EXPECT_EQ(global().playerPreCanJump, 0);
+    closeDialog();
+    const long c = frame();
+    EXPECT_FALSE(dialog());
+    EXPECT_EQ(global().playerPreCanJump, 1);
+    runUntil(c + 3);
+    EXPECT_NEAR(boss()->hpAlpha, 0.2, 1e-9);
+    runUntil(c + 60);
+    EXPECT_FALSE(dialog()) << "he never speaks after all";
 }
 
 struct ContentBossWorld1PrologueSound : ContentBossWorld1Prologue, ::testing::WithParamInterface<bool> {};

@@ -5,7 +5,9 @@
 // neither a win nor a paradox, so the general level checks are replaced here by the boss's own.
 #include <string>
 
+#include "results/screen_win.hpp"
 #include "tests/levels/level_run.hpp"
+#include "tests/results/result_fixture.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace leveltest {
@@ -56,6 +58,41 @@ TEST(BossWorld1Level, TheReplayStompsHimSitsOutHisSpeechAndWalksOutLeftWithNoPar
     EXPECT_GT(run.exitFrame, 0) << run.output;
     EXPECT_LT(run.exitFrame, kBossBudget);
 }
+
+// The replay played in the game itself, through the level exit to the result screen: a win with no failure is
+// gold, it is written under level 30 and opens level 29, and Next goes on to level 29 in reverse play. With
+// sounds and music off the fight runs the same: nothing in it waits on a sound.
+struct BossWorld1Win : ::testing::TestWithParam<bool> {};
+
+TEST_P(BossWorld1Win, TheReplaysWinRecordsLevel30AndOpensLevel29) {
+    const bool sound = GetParam();
+    resulttest::ResultGame t;
+    t.global().currentWorld = 1;
+    t.playReplay("rooW1_Boss");
+    t.global().soundsOn = t.global().musicOn = sound ? 1 : 0;
+    const long screen = t.runUntilScreen(kBossBudget);
+    ASSERT_GT(screen, 0) << "no result screen";
+    ASSERT_EQ(t.world().room(), rooW1_Boss);
+    EXPECT_EQ(t.global().currentScore, 3) << "no failure: gold";
+    const auto* win = t.world().first<ObjScreenWin>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->currentLevel, "W1_Level30");
+    const eng::IniFile file = t.saveFile();
+    EXPECT_EQ(file.readReal("SCORE", "W1_Level30", -1), 3);
+    EXPECT_EQ(file.readReal("SCORE", "W1_Level30_Time", -1), t.global().currentTime);
+    EXPECT_GT(file.readReal("SCORE", "W1_Level30_Time", -1), 0);
+    EXPECT_EQ(file.readReal("LEVELS", "W1_Level29", -1), 1) << "level 29 is open";
+
+    t.input("1 tap z");
+    t.runTo(screen + 10);
+    EXPECT_EQ(t.global().inReverse, 1);
+    EXPECT_EQ(t.global().w1_level[29].unlocked, 1);
+    EXPECT_EQ(t.global().w1_level[30].score, 3);
+    for (long f = screen + 10; f < screen + 120 && t.world().room() == rooW1_Boss; ++f) t.runTo(f + 1);
+    EXPECT_EQ(t.world().room(), rooW1_Level8) << "on to level 29";
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundsOnAndOff, BossWorld1Win, ::testing::Bool());
 
 // A replay changed in one place: the level is not won, and nothing raises a paradox either, since the boss
 // fight's one paradox (running out of hit points) needs the hero to stand in the rising boss.
