@@ -141,7 +141,7 @@ TEST(BossWorld1Level, ThePrologueIsPlayedForwardToItsExitOnTheRightAndGoesOnToTh
     EXPECT_EQ(run.failureFrame, -1) << run.failureCode;
     EXPECT_GT(run.exitFrame, 0) << run.output;
     EXPECT_NE(run.output.find("room rooRescueZevoroduPre"), std::string::npos) << run.output;
-    // Without the stomp the markers keep him in for ever.
+    // Without the stomp he never gets out: the marker on the right turns him back, the ledge on the left stops him.
     LevelRun unstomped = runLevel("rooW1_BossPre", without(script, "287 tap up"), 600);
     EXPECT_EQ(unstomped.exitFrame, -1) << unstomped.output;
 }
