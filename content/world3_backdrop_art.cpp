@@ -1,7 +1,7 @@
 // World 3's backdrop, the squids' planet: a violet sky with stars and a green aurora (layer 0), drifting gas
 // clouds (1), a ringed planet and moons with a far saucer fleet (2), the far spires of the squid city (3), its
-// towers with lit windows and laser beacons (4), near rocks with glass domes and crystals (5), and the acid lake
-// with its laser fences (6, the nearest). Every layer but the sky is tiled sideways, so each painting meets
+// towers with lit windows and laser beacons (4), near rocks with glass domes, crystals and laser fences (5), and
+// the acid lake that lies under the walkways (6, the nearest; its surface is the top of the picture). Every layer but the sky is tiled sideways, so each painting meets
 // itself at its left and right edges: skylines are sums of whole waves across the width and the things that
 // cross an edge are painted on both sides.
 #include <cmath>
@@ -65,7 +65,7 @@ void paintNebula(Canvas& c, const BackgroundInfo& b) {
         const double cx = (k + art::noise(k, 1, 311) * 0.6) * w / kClouds;
         const double cy = h * (0.3 + art::noise(k, 2, 311) * 0.4);
         const double r = 30 + art::noise(k, 3, 311) * 26;
-        const Color tint = k % 2 == 0 ? Color::hex(0x9cff3a, 46) : Color::hex(0xc050e0, 60);
+        const Color tint = k % 2 == 0 ? Color::hex(0xb8ff9a, 38) : Color::hex(0xe89aff, 46);
         wrapped(w, [&](double shift) {
             art::paintPuff(c, cx + shift - r, cy + 6, r * 0.8, tint, 3 + k);
             art::paintPuff(c, cx + shift, cy, r, tint, 13 + k);
@@ -198,6 +198,19 @@ void paintDomesNear(Canvas& c, const BackgroundInfo& b) {
             art::paintGlow(c, x, foot - tall * 0.5, tall * 0.6, glow.withAlpha(0.18));
         });
     }
+    // Laser fences between pylons along the rocks, humming red.
+    constexpr int kPylons = 6;
+    for (int k = 0; k < kPylons; ++k) {
+        const double x = (k + 0.5) * w / kPylons, next = x + w / kPylons;
+        const double foot = skyline(x, w, 130, 16, 352) + 6, top = foot - 46;
+        const double nextTop = skyline(next, w, 130, 16, 352) + 6 - 46;
+        for (int n = 0; n < 2; ++n) {
+            c.fill(Path().line(x, top + 6 + n * 14, next, nextTop + 6 + n * 14, 2), Color::hex(0xff4a6a, 150));
+            c.fill(Path().line(x, top + 6 + n * 14, next, nextTop + 6 + n * 14, 7), Color::hex(0xff4a6a, 35));
+        }
+        c.roundRect(x - 4, top, 8, 46, 2, Paint::linear({x - 4, 0}, Color::hex(0x8a96a8), {x + 4, 0}, Color::hex(0x3a4256)));
+        art::paintGlow(c, x, top, 8, Color::hex(0xff4a6a, 150));
+    }
     std::vector<art::Point> ground;
     for (int x = 0; x <= b.width; x += 8) ground.push_back({double(x), skyline(x, w, 130, 16, 352)});
     ground.push_back({w, h});
@@ -210,27 +223,22 @@ void paintDomesNear(Canvas& c, const BackgroundInfo& b) {
 
 void paintAcidNear(Canvas& c, const BackgroundInfo& b) {
     const double w = b.width, h = b.height;
-    const double surface = 70;
-    // The laser fence: pylons with beams humming between them, above the lake.
-    constexpr int kPylons = 4;
-    for (int k = 0; k < kPylons; ++k) {
-        const double x = (k + 0.5) * w / kPylons;
-        const double next = x + w / kPylons;
-        for (int n = 0; n < 2; ++n) {
-            const double ly = 18 + n * 22;
-            c.fill(Path().line(x, ly, next, ly, 3), Color::hex(0xff4a6a, 170));
-            c.fill(Path().line(x, ly, next, ly, 9), Color::hex(0xff4a6a, 40));
-        }
-        c.roundRect(x - 6, 6, 12, surface - 2, 3, Paint::linear({x - 6, 0}, Color::hex(0x8a96a8), {x + 6, 0}, Color::hex(0x3a4256)));
-        c.circle(x, 8, 5, Color::hex(0xff4a6a));
-        art::paintGlow(c, x, 8, 12, Color::hex(0xff4a6a, 120));
-    }
+    const double surface = 6;
     // The acid: a glowing lime lake, lighter at its rippling surface, with bubbles.
     std::vector<art::Point> lake;
     for (int x = 0; x <= b.width; x += 8) lake.push_back({double(x), surface + 4 * std::sin(x / w * 2 * eng::kPi * 12)});
     lake.push_back({w, h});
     lake.push_back({0, h});
-    c.fill(Path().polygon(lake), Paint::linear({0, surface}, Color::hex(0x9cff3a), {0, h}, Color::hex(0x1f6a3a)));
+    c.fill(Path().polygon(lake), Paint::linear({0, surface}, Color::hex(0x6ed83a), {0, surface + 110}, Color::hex(0x1c4a30)));
+    // Slow dark swirls under the surface.
+    for (int k = 0; k < 14; ++k) {
+        const double sx = art::noise(k, 5, 362) * w, sy = surface + 24 + art::noise(k, 6, 362) * (h - surface - 40);
+        const double len = 40 + art::noise(k, 7, 362) * 80;
+        wrapped(w, [&](double shift) {
+            c.fill(Path().polyline({{sx + shift, sy}, {sx + shift + len * 0.5, sy - 5}, {sx + shift + len, sy}}, 3),
+                   Color::hex(0x0e2a1c, 70));
+        });
+    }
     std::vector<art::Point> shine;
     for (int x = 0; x <= b.width; x += 8) shine.push_back({double(x), surface + 2 + 4 * std::sin(x / w * 2 * eng::kPi * 12)});
     c.fill(Path().polyline(shine, 3), Color::hex(0xeaffd0, 200));
