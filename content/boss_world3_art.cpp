@@ -190,9 +190,10 @@ void paintMask(Canvas& c, int, const SpriteInfo& s) {
 
 // The missile, nose to the left: a violet shell with a lime warhead, fins and a flickering flame at the back.
 void paintMissile(Canvas& c, int frame, const SpriteInfo& s) {
-    const double cx = s.xorigin, cy = s.yorigin;
+    c.transform = art::Affine::scale(1.2, 1.2).then(art::Affine::translate(s.xorigin, s.yorigin));
+    const double cx = 0, cy = 0;
     const double flicker = 0.6 + 0.4 * std::fabs(wave(art::cycle(frame, s.frames)));
-    c.fill(Path().moveTo(cx + 18, cy - 3).lineTo(cx + 18 + 12 * flicker + 6, cy).lineTo(cx + 18, cy + 3).close(),
+    c.fill(Path().moveTo(cx + 18, cy - 3).lineTo(cx + 18 + 6 * flicker + 2, cy).lineTo(cx + 18, cy + 3).close(),
            Color::hex(0xfff07a));
     art::paintGlow(c, cx + 22, cy, 7 + 3 * flicker, Color::hex(0xff9a3a, 170));
     c.fill(Path().moveTo(cx + 12, cy - 5).lineTo(cx + 22, cy - 12).lineTo(cx + 20, cy - 4).close(), kHullDark);
@@ -202,6 +203,7 @@ void paintMissile(Canvas& c, int frame, const SpriteInfo& s) {
                .close(),
            Paint::linear({cx - 24, 0}, kLightOn, {cx - 14, 0}, Color::hex(0x4aa82a)));
     c.rect(cx - 2, cy - 6, 3, 12, kSpot);
+    c.transform = {};
     art::finish(c, art::palette(art::Theme::Alien));
 }
 

@@ -110,6 +110,19 @@ TEST_F(BossRoom, ItRises38FramesThenWalksStopsAndWithTheLaserOffGoesOn66FramesAf
     EXPECT_EQ(world().count(objCoinTossed), 4);
 }
 
+TEST_F(BossRoom, WithSoundsAndMusicOffTheFightKeepsItsTimes) {
+    startBoss();
+    global().soundsOn = 0;
+    global().musicOn = 0;
+    ObjBoss3* b = boss();
+    runToRoomFrame(140);
+    EXPECT_EQ(b->sprite_index, sprBoss3Idle);
+    runToRoomFrame(193);
+    EXPECT_EQ(b->hspeed, -9);
+    runToRoomFrame(549);
+    EXPECT_EQ(b->sprite_index, sprBoss3ShootCoins);
+}
+
 TEST_F(BossRoom, WithTheBeamOnItAimsStillAndUntouchableThenFiresAtTheBeamFromItsCannon) {
     startBoss("instance objLaserBeam1 300 900\n"); // far below: the missile is still on its way out at 369
     ObjBoss3* b = boss();
