@@ -7,6 +7,7 @@
 #include "play/player.hpp"
 #include "state/intro_skip.hpp"
 #include "state/save_file.hpp"
+#include "state/save_notice.hpp"
 
 namespace {
 
@@ -30,9 +31,7 @@ void ObjGamepad1::create() {
     eng::World& w = world();
     if (w.system.kind == eng::SystemKind::IOS || w.system.kind == eng::SystemKind::Android) {
         global.gamepadAuto = 0;
-        const std::string notice =
-            takeSaveProblemNotice(global, saveWriteReal(w.dataFolder, "SETTINGS", "GAMEPADAUTO", 0));
-        if (!notice.empty() && game().services.messages) game().services.messages->show(notice);
+        tellSaveProblem(game(), saveWriteReal(w.dataFolder, "SETTINGS", "GAMEPADAUTO", 0));
         instanceDestroy();
         return;
     }

@@ -9,6 +9,7 @@
 #include "play/level_exits.hpp"
 #include "play/room_kinds.hpp"
 #include "state/save_file.hpp"
+#include "state/save_notice.hpp"
 
 namespace {
 
@@ -174,7 +175,8 @@ void ObjPlayer::draw() {
 }
 
 void ObjPlayer::roomEnd() {
-    saveWriteReal(world().dataFolder, "ACHIEVEMENTS", "achStateCaramba", global.achStateCaramba);
+    tellSaveProblem(game(),
+                    saveWriteReal(world().dataFolder, "ACHIEVEMENTS", "achStateCaramba", global.achStateCaramba));
 }
 
 void ObjPlayer::alarm0() { canBeHurt = 1; }
