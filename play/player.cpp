@@ -5,7 +5,6 @@
 #include "menus/menu_scripts.hpp"
 #include "play/award_context.hpp"
 #include "play/failure.hpp"
-#include "play/gamepad_poller.hpp"
 #include "play/level_exits.hpp"
 #include "play/room_kinds.hpp"
 #include "state/save_file.hpp"
