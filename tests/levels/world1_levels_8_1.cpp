@@ -6,6 +6,7 @@ namespace {
 
 constexpr Level kWorld1Late[] = {
     {"rooW1_Level10_3_2", 960},
+    {"rooW1_Level10_3_1", 1040},
 };
 
 constexpr WrongMove kWorld1LateWrongMoves[] = {
@@ -14,6 +15,10 @@ constexpr WrongMove kWorld1LateWrongMoves[] = {
     {"rooW1_Level10_3_2", "the gnome on the meadow left lying", "10 tap up", "", "0x03h01"},
     {"rooW1_Level10_3_2", "staying on the island of ice", "298 tap up", "", "00x0e08"},
     {"rooW1_Level10_3_2", "walking into the gnome on the last bridge", "656 tap up", "", "0x00c04"},
+    // Level 7: the route doubles back at the signs: the hero jumps into the reverser by the sign to be turned,
+    // and the gnome behind it is stomped only once he has left the pen over it.
+    {"rooW1_Level10_3_1", "no jump into the sign's reverser", "383 tap up", "", "00x0e08", 1040},
+    {"rooW1_Level10_3_1", "the gnome behind the sign left lying", "786 tap up", "", "0x03h01", 1040},
 };
 
 } // namespace
