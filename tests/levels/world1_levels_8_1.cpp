@@ -7,6 +7,7 @@ namespace {
 constexpr Level kWorld1Late[] = {
     {"rooW1_Level10_3_2", 960},
     {"rooW1_Level10_3_1", 1040},
+    {"rooW1_Level10_2", 880},
 };
 
 constexpr WrongMove kWorld1LateWrongMoves[] = {
@@ -19,6 +20,9 @@ constexpr WrongMove kWorld1LateWrongMoves[] = {
     // and the gnome behind it is stomped only once he has left the pen over it.
     {"rooW1_Level10_3_1", "no jump into the sign's reverser", "383 tap up", "", "00x0e08", 1040},
     {"rooW1_Level10_3_1", "the gnome behind the sign left lying", "786 tap up", "", "0x03h01", 1040},
+    // Level 6: each burned gnome's fireball is caught while it is lit, before the jump that comes behind it.
+    {"rooW1_Level10_2", "the first fireball not caught", "168 tap z", "", "0xh00f09", 880},
+    {"rooW1_Level10_2", "the gnome between the fireballs left lying", "245 tap up", "", "0x03h01", 880},
 };
 
 } // namespace
