@@ -8,6 +8,7 @@ constexpr Level kWorld1Late[] = {
     {"rooW1_Level10_3_2", 960},
     {"rooW1_Level10_3_1", 1040},
     {"rooW1_Level10_2", 880},
+    {"rooW1_Level10_1", 880},
 };
 
 constexpr WrongMove kWorld1LateWrongMoves[] = {
@@ -23,6 +24,9 @@ constexpr WrongMove kWorld1LateWrongMoves[] = {
     // Level 6: each burned gnome's fireball is caught while it is lit, before the jump that comes behind it.
     {"rooW1_Level10_2", "the first fireball not caught", "168 tap z", "", "0xh00f09", 880},
     {"rooW1_Level10_2", "the gnome between the fireballs left lying", "245 tap up", "", "0x03h01", 880},
+    // Level 5: every mushroom is landed on, and a bounce onto ice is followed by a jump at once.
+    {"rooW1_Level10_1", "walking into the first mushroom", "11 tap up", "", "0x00b02", 880},
+    {"rooW1_Level10_1", "staying on the island of ice", "124 tap up", "", "00x0e08", 880},
 };
 
 } // namespace
