@@ -5,10 +5,8 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld1Late[] = {
-    {"rooW1_Level10_3_2", 960},
-    {"rooW1_Level10_3_1", 1040},
-    {"rooW1_Level10_2", 880},
-    {"rooW1_Level10_1", 880},
+    {"rooW1_Level10_3_2", 960}, {"rooW1_Level10_3_1", 1040}, {"rooW1_Level10_2", 880},
+    {"rooW1_Level10_1", 880},   {"rooW1_Level9_10_2", 880},
 };
 
 constexpr WrongMove kWorld1LateWrongMoves[] = {
@@ -27,6 +25,9 @@ constexpr WrongMove kWorld1LateWrongMoves[] = {
     // Level 5: every mushroom is landed on, and a bounce onto ice is followed by a jump at once.
     {"rooW1_Level10_1", "walking into the first mushroom", "11 tap up", "", "0x00b02", 880},
     {"rooW1_Level10_1", "staying on the island of ice", "124 tap up", "", "00x0e08", 880},
+    // Level 4: the floor switch is walked over, never jumped, and the giant it lets go is jumped or bounced on.
+    {"rooW1_Level9_10_2", "a jump over the switch", "", "220 tap up\n", "0x02f0c11", 880},
+    {"rooW1_Level9_10_2", "walking into the giant", "317 tap up", "", "0x00c04", 880},
 };
 
 } // namespace
