@@ -6,7 +6,7 @@ namespace {
 
 constexpr Level kWorld1Late[] = {
     {"rooW1_Level10_3_2", 960}, {"rooW1_Level10_3_1", 1040}, {"rooW1_Level10_2", 880},
-    {"rooW1_Level10_1", 880},   {"rooW1_Level9_10_2", 880},
+    {"rooW1_Level10_1", 880},   {"rooW1_Level9_10_2", 880},  {"rooW1_Level9_10_1", 880},
 };
 
 constexpr WrongMove kWorld1LateWrongMoves[] = {
@@ -28,6 +28,9 @@ constexpr WrongMove kWorld1LateWrongMoves[] = {
     // Level 4: the floor switch is walked over, never jumped, and the giant it lets go is jumped or bounced on.
     {"rooW1_Level9_10_2", "a jump over the switch", "", "220 tap up\n", "0x02f0c11", 880},
     {"rooW1_Level9_10_2", "walking into the giant", "317 tap up", "", "0x00c04", 880},
+    // Level 3: the fireball is caught between two jumps over the pacing gnome, and the mask is walked into.
+    {"rooW1_Level9_10_1", "the fireball not caught", "275 tap z", "", "0xh00f09", 880},
+    {"rooW1_Level9_10_1", "a jump over the mask", "", "383 tap up\n", "01x0ec04", 880},
 };
 
 } // namespace
