@@ -5,8 +5,8 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld1Late[] = {
-    {"rooW1_Level10_3_2", 960}, {"rooW1_Level10_3_1", 1040}, {"rooW1_Level10_2", 880},
-    {"rooW1_Level10_1", 880},   {"rooW1_Level9_10_2", 880},  {"rooW1_Level9_10_1", 880},
+    {"rooW1_Level10_3_2", 960}, {"rooW1_Level10_3_1", 1040}, {"rooW1_Level10_2", 880},  {"rooW1_Level10_1", 880},
+    {"rooW1_Level9_10_2", 880}, {"rooW1_Level9_10_1", 880},  {"rooW1_Level9_9_2", 800},
 };
 
 constexpr WrongMove kWorld1LateWrongMoves[] = {
@@ -31,6 +31,10 @@ constexpr WrongMove kWorld1LateWrongMoves[] = {
     // Level 3: the fireball is caught between two jumps over the pacing gnome, and the mask is walked into.
     {"rooW1_Level9_10_1", "the fireball not caught", "275 tap z", "", "0xh00f09", 880},
     {"rooW1_Level9_10_1", "a jump over the mask", "", "383 tap up\n", "01x0ec04", 880},
+    // Level 2: the stomps on the oil and in the mud each come at their own pace, and the mushroom's bounce is
+    // the only way up onto the bank.
+    {"rooW1_Level9_9_2", "the gnome in the mud left lying", "179 tap up", "", "0x03h01", 800},
+    {"rooW1_Level9_9_2", "walking past the mushroom", "456 tap up", "", "0x00b02", 800},
 };
 
 } // namespace
