@@ -104,7 +104,7 @@ void paintPanel4(Canvas& c, int, const eng::SpriteInfo&) {
     art::Look hero = art::heroLook();
     hero.size = 2.1;
     outlined(c, grass, [&](Canvas& l) {
-        art::paintCharacter(l, hero, cheer, w * 0.52, h * 0.8, 1);
+        art::paintCharacter(l, hero, cheer, w * 0.52, h * 0.785, 1);
         saucer(l, w * 0.84, h * 0.16, 22, false); // the glint of something far up in the sky
     });
     art::paintStar(c, w * 0.84 + 16, h * 0.16 - 12, 9, Color::hex(0xffffff), 10);

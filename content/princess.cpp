@@ -116,7 +116,7 @@ void paintZevoroduLifted(art::Canvas& c, int frame, const eng::SpriteInfo& s) {
     pose.shoulderFront = pose.shoulderBack = 160;
     pose.elbowFront = pose.elbowBack = 40;
     pose.mouth = 0.6;
-    art::paintCharacter(c, zevoroduLook(), pose, 62, s.bboxBottom + 1, 1);
+    art::paintCharacter(c, zevoroduLook(), pose, 44, s.bboxBottom + 1, 1);
     art::finish(c, storyPalette());
 }
 

@@ -95,12 +95,12 @@ void paintNightHills(art::Canvas& c, const eng::BackgroundInfo& b, const NightHi
 // The far hills carry the moon above them, so that it stays far off as the view moves (this layer follows the
 // view the most).
 void paintHillsFar(art::Canvas& c, const eng::BackgroundInfo& b) {
-    const double mx = b.width * 0.72, my = 120;
+    const double mx = b.width * 0.36, my = 120;
     art::paintGlow(c, mx, my, 120, Color::hex(0xcfd8ff, 70));
     c.circle(mx, my, 44, Paint::radial({mx - 12, my - 14}, 56, Color::hex(0xfffbe8), Color::hex(0xdcd6b8)));
     c.circle(mx - 14, my - 8, 10, Color::hex(0xcdc7a8));
     c.circle(mx + 16, my + 14, 7, Color::hex(0xd2ccae));
-    paintNightHills(c, b, {520, 40, Color::hex(0x28345a), Color::hex(0x1c2644), 1032, 0});
+    paintNightHills(c, b, {440, 40, Color::hex(0x28345a), Color::hex(0x1c2644), 1032, 0});
 }
 void paintHillsNear(art::Canvas& c, const eng::BackgroundInfo& b) {
     paintNightHills(c, b, {90, 30, Color::hex(0x1d3a3a), Color::hex(0x10222a), 1033, 9});
@@ -110,8 +110,9 @@ void paintCreditsSky(art::Canvas& c, const eng::BackgroundInfo& b) {
     const double w = b.width, h = b.height;
     c.fill(Path().rect(0, 0, w, h), Paint::linear({0, 0}, Color::hex(0x05060f), {0, h}, Color::hex(0x1a1434)));
     paintStars(c, w, h, 140, 1034);
-    // A faint band of the sky's river of stars across the middle, so the white lines stand out against dark.
-    c.fill(Path().ellipse(w * 0.5, h * 0.5, w * 0.7, 90, -12), Color::hex(0x3a2a6a, 50));
+    // A faint purple glow in the middle; the white lines still stand out against the dark.
+    c.fill(Path().rect(0, 0, w, h), Paint::radial({w * 0.5, h * 0.55}, w * 0.6, Color::hex(0x3a2a6a, 70),
+                                                  Color::hex(0x3a2a6a, 0)));
 }
 
 void paintComicBoard(art::Canvas& c, const eng::BackgroundInfo& b) {

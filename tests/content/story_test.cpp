@@ -1,0 +1,126 @@
+// The princess in the two rescue scenes, in the rooms as they ship: the dialogue as the hero closes in, the
+// carry from x 1544 in the forward scene, and in the reverse scene the message at frame 18 and the set-down at
+// x 1544 (and the lift again when the hero is pushed back right of it).
+#include "content/princess.hpp"
+#include "play/player_pre.hpp"
+#include "tests/content/story_fixture.hpp"
+
+namespace {
+
+using storytest::StoryGame;
+
+struct Rescue : StoryGame {
+    explicit Rescue(int room) : StoryGame(room) {}
+    ObjZevorodu* her() { return world().first<ObjZevorodu>(); }
+    ObjPlayer* hero() { return world().first<ObjPlayer>(); }
+    // Runs frame by frame until a dialog opens; the hero's x in the frame before it.
+    double xBeforeNextDialog(int limit = 600) {
+        double before = hero()->x;
+        for (int i = 0; i < limit && !dialog(); ++i) {
+            before = hero()->x;
+            runFrames(1);
+        }
+        return before;
+    }
+    void expectCarried() {
+        EXPECT_EQ(hero()->lifting, 1);
+        EXPECT_EQ(her()->sprite_index, sprZevoroduLifted);
+        EXPECT_DOUBLE_EQ(her()->image_angle, 90);
+        EXPECT_DOUBLE_EQ(her()->x, hero()->x);
+        EXPECT_DOUBLE_EQ(her()->y, hero()->y - 96);
+    }
+    void expectStanding() {
+        EXPECT_EQ(hero()->lifting, 0);
+        EXPECT_EQ(her()->sprite_index, sprZevoroduIdle);
+        EXPECT_DOUBLE_EQ(her()->image_angle, 0);
+        EXPECT_DOUBLE_EQ(her()->x, her()->xstart);
+        EXPECT_DOUBLE_EQ(her()->y, her()->ystart);
+    }
+};
+
+TEST(StoryPrincess, ForwardTheyTalkAsTheHeroClosesInAndHeCarriesHerFrom1544) {
+    Rescue r(rooRescueZevoroduPre);
+    ASSERT_TRUE(r.hero() && r.her());
+    EXPECT_EQ(r.her()->dialogue, 3);
+    EXPECT_DOUBLE_EQ(r.her()->image_speed, 0.4);
+
+    const double reach = r.her()->x - 380;
+    EXPECT_LE(r.xBeforeNextDialog(), reach) << "not before the hero is within 380 px";
+    ASSERT_TRUE(r.dialog());
+    EXPECT_GT(r.hero()->x, reach);
+    EXPECT_EQ(r.dialog()->myBossPortrait, sprPortraitZevoroduRuridi);
+    EXPECT_EQ(r.dialog()->mymessage.rfind("ZAZIRADU ZODEDU:##ho--how did you get past", 0), 0u);
+    EXPECT_EQ(r.her()->dialogue, 2);
+    r.runFrames(1);
+    EXPECT_DOUBLE_EQ(r.her()->image_speed, 0) << "she holds still while a dialog is open";
+
+    r.closeDialog();
+    r.runFrames(1);
+    ASSERT_TRUE(r.dialog()) << "the hero answers at once";
+    EXPECT_EQ(r.dialog()->myBossPortrait, sprPortraitChiliKnight);
+    EXPECT_EQ(r.dialog()->mymessage.rfind("ZODAZ IDIVAV EVADOD:", 0), 0u);
+    EXPECT_EQ(r.her()->dialogue, 1);
+    r.closeDialog();
+    r.runFrames(2);
+    EXPECT_FALSE(r.dialog()) << "two lines, no more";
+    EXPECT_DOUBLE_EQ(r.her()->image_speed, 0.4);
+
+    while (r.hero()->x < kZevoroduCarryX) {
+        r.expectStanding();
+        r.runFrames(1);
+    }
+    r.runFrames(1);
+    r.expectCarried();
+    const double carriedAt = r.hero()->x;
+    r.runFrames(10);
+    EXPECT_DOUBLE_EQ(r.hero()->x, carriedAt + 70) << "he carries her on to the right";
+    r.expectCarried();
+}
+
+TEST(StoryPrincess, ReverseTheMessageComesAtFrame18AndSheIsSetDownAt1544) {
+    Rescue r(rooRescueZevorodu);
+    r.runToRoomFrame(1);
+    r.expectCarried();
+    r.runToRoomFrame(17);
+    EXPECT_FALSE(r.dialog());
+    r.runToRoomFrame(18);
+    ASSERT_TRUE(r.dialog());
+    EXPECT_EQ(r.her()->dialogue, 0);
+    EXPECT_EQ(r.dialog()->myBossPortrait, sprNothing);
+    EXPECT_EQ(r.dialog()->mymessage.rfind("the game is now in reverse, and you are in the last level.", 0), 0u);
+    r.closeDialog();
+
+    while (r.hero()->x > kZevoroduCarryX) {
+        r.expectCarried();
+        r.runFrames(1);
+    }
+    r.runFrames(1);
+    r.expectStanding();
+
+    // Pushed back right of the spot, he has her overhead again.
+    r.hero()->x = kZevoroduCarryX + 40;
+    r.hero()->canMove = 0;
+    r.runFrames(1);
+    r.expectCarried();
+}
+
+TEST(StoryPrincess, ADialogAlreadyOpenAtFrame18KeepsTheReverseMessageAway) {
+    Rescue r(rooRescueZevorodu);
+    r.runToRoomFrame(10);
+    ASSERT_TRUE(showDiagInfo(*r.her(), sprDiagInfoBox, "ANOTHER LINE"));
+    r.runToRoomFrame(30);
+    ASSERT_EQ(r.world().count(objDiagInfo), 1);
+    EXPECT_EQ(r.dialog()->mymessage, "ANOTHER LINE");
+    EXPECT_EQ(r.her()->dialogue, 3);
+}
+
+TEST(StoryPrincess, WithoutAHeroSheJustStands) {
+    Rescue r(rooRescueZevorodu);
+    r.world().destroyAll(objPlayer);
+    r.runFrames(40);
+    ASSERT_TRUE(r.her());
+    EXPECT_EQ(r.her()->sprite_index, sprZevoroduIdle);
+    EXPECT_DOUBLE_EQ(r.her()->x, r.her()->xstart);
+}
+
+} // namespace
