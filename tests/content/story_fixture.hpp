@@ -14,10 +14,11 @@ struct StoryGame {
     gametest::GameFixture game;
     long roomStart = 0;
 
+    // Sounds and music on (set after the start-up has read the save file).
     explicit StoryGame(int room, eng::SystemInfo system = {}) : game(system) {
+        start(room);
         game.global().soundsOn = 1;
         game.global().musicOn = 1;
-        start(room);
     }
     eng::World& world() { return game.world(); }
     Global& global() { return game.global(); }
