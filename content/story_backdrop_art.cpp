@@ -123,9 +123,18 @@ void paintComicBoard(art::Canvas& c, const eng::BackgroundInfo& b) {
         for (double x = (int(y / 16) % 2) * 8 + 8; x < w; x += 16) c.circle(x, y, 1.6, Color::hex(0x3a3456, 160));
 }
 
+// Clear down to the ground line (y 600), then the night's blue shade over the grass and, deeper, the earth.
+void paintNightShade(art::Canvas& c, const eng::BackgroundInfo& b) {
+    const double w = b.width, h = b.height;
+    c.rect(0, 600, w, 32, Color::hex(0x0c1030, 90));
+    c.fill(Path().rect(0, 632, w, h - 632), Paint::linear({0, 632}, Color::hex(0x0c1030, 130), {0, h},
+                                                         Color::hex(0x0c1030, 190)));
+}
+
 } // namespace
 
 void registerStoryBackdropArt() {
+    art::registerBackgroundPainter("bgRescueNightShade", paintNightShade);
     art::registerBackgroundPainter("bgRescueNightSky", paintNightSky);
     art::registerBackgroundPainter("bgRescueRainClouds", paintRainClouds);
     art::registerBackgroundPainter("bgRescueHillsFar", paintHillsFar);
