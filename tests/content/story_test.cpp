@@ -123,4 +123,30 @@ TEST(StoryPrincess, WithoutAHeroSheJustStands) {
     EXPECT_DOUBLE_EQ(r.her()->x, r.her()->xstart);
 }
 
+// The hero faces the way he walks in both scenes, also with her overhead.
+struct FacingSeen : eng::Renderer {
+    double liftingScale = 0;
+    void drawSprite(int sprite, int, double, double, double xscale, double, double, int, double) override {
+        if (sprite == sprPlayerLifting1) liftingScale = xscale;
+    }
+};
+
+TEST(StoryPrincess, TheHeroCarryingHerFacesTheWayHeWalks) {
+    struct Case {
+        int room;
+        double xscale; // the carrying picture is painted facing left
+    };
+    for (const Case& k : {Case{rooRescueZevoroduPre, -1}, Case{rooRescueZevorodu, 1}}) {
+        Rescue r(k.room);
+        FacingSeen seen;
+        r.world().setRenderer(&seen);
+        r.her()->dialogue = 1; // the lines have been spoken
+        r.hero()->x = kZevoroduCarryX + 100;
+        r.runFrames(3);
+        EXPECT_EQ(r.hero()->sprite_index, sprPlayerLifting1) << k.room;
+        EXPECT_DOUBLE_EQ(seen.liftingScale, k.xscale) << k.room;
+        r.world().setRenderer(nullptr);
+    }
+}
+
 } // namespace
