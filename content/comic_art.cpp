@@ -97,14 +97,17 @@ void paintPanel4(Canvas& c, int, const eng::SpriteInfo&) {
     sign.outlineWidth = 0;
     sign.fill = Color::hex(0xfff2c8);
     art::paintLettersCentred(c, "1-1", w * 0.09 + 45, h * 0.5 + 23, sign);
-    art::Pose cheer = art::idlePose(0.2);
-    cheer.shoulderFront = cheer.shoulderBack = 160;
-    cheer.elbowFront = cheer.elbowBack = 20;
+    // He jumps for joy, arms up, over his own shadow.
+    art::Pose cheer = art::jumpPose(0.4);
+    cheer.shoulderFront = 165;
+    cheer.shoulderBack = 150;
+    cheer.elbowFront = cheer.elbowBack = 15;
     cheer.mouth = 0.8;
+    c.ellipse(w * 0.52, h * 0.8, 46, 9, Color::hex(0x1a1028, 70));
     art::Look hero = art::heroLook();
     hero.size = 2.1;
     outlined(c, grass, [&](Canvas& l) {
-        art::paintCharacter(l, hero, cheer, w * 0.52, h * 0.785, 1);
+        art::paintCharacter(l, hero, cheer, w * 0.52, h * 0.73, 1);
         saucer(l, w * 0.84, h * 0.16, 22, false); // the glint of something far up in the sky
     });
     art::paintStar(c, w * 0.84 + 16, h * 0.16 - 12, 9, Color::hex(0xffffff), 10);
