@@ -1,11 +1,13 @@
 #include "content/comic.hpp"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFirstPanelAt = 15;
 constexpr int kPanelEvery = 60;
 constexpr int kButtonDelay = 8;
-constexpr double kButtonX = 96, kButtonY = 600;         // the button of a comic seen to its end
+constexpr double kButtonX = 96, kButtonY = 600;          // the button of a comic seen to its end
 constexpr double kSkipButtonX = 128, kSkipButtonY = 656; // the button of a skipped comic
 constexpr int kSkipButtonFullAfter = 2;
 constexpr double kFadeInStep = 0.1;
@@ -55,7 +57,9 @@ void ObjComic::alarm1() {
     if (!w.exists(objBtnEndComic)) w.instanceCreate(kButtonX, kButtonY, objBtnEndComic);
 }
 
-void ObjComic::globalLeftPressed() { skip(); }
+void ObjComic::globalLeftPressed() {
+    skip();
+}
 
 void ObjComic::keyPressed(int key) {
     if (key == kKeyZ) skip();

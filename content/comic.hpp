@@ -16,14 +16,14 @@ struct ObjComic : GameObject {
     double alpha1 = 0, alpha2 = 0, alpha3 = 0, alpha4 = 0;
 
     void create();
-    void alarm0(); // the next panel
-    void step();   // the end button's timer
-    void alarm1(); // the end button
+    void alarm0();            // the next panel
+    void step();              // the end button's timer
+    void alarm1();            // the end button
     void globalLeftPressed(); // skip
     void keyPressed(int key); // Z skips
     void drawGui();
 
-private:
+  private:
     void skip();
 };
 

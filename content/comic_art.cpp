@@ -138,24 +138,28 @@ void paintPanel2(Canvas& c, int, const eng::SpriteInfo&) {
     const double w = c.width(), h = c.height();
     const art::Palette& alien = art::palette(art::Theme::Alien);
     c.fill(Path().rect(0, 0, w, h), Paint::linear({0, 0}, Color::hex(0x2a3048), {0, h}, Color::hex(0x151a2c)));
-    for (double x = 40; x < w; x += 90) c.rect(x, 0, 6, h, Color::hex(0x363e5c));
+    for (double x = 40; x < w; x += 90)
+        c.rect(x, 0, 6, h, Color::hex(0x363e5c));
     // The screen: the hero at the start of world 1, small and green-lit.
     c.roundRect(w * 0.34, h * 0.12, w * 0.34, h * 0.5, 12, Color::hex(0x0c1a14));
     c.roundRect(w * 0.35, h * 0.14, w * 0.32, h * 0.46, 10, Color::hex(0x1e5a3a));
     art::Look onScreen = art::heroLook();
     onScreen.size = 0.9;
     outlined(c, alien, [&](Canvas& l) { art::paintCharacter(l, onScreen, art::idlePose(0.2), w * 0.51, h * 0.55, 1); });
-    for (double y = h * 0.15; y < h * 0.6; y += 6) c.rect(w * 0.35, y, w * 0.32, 2, Color::hex(0x000000, 40));
+    for (double y = h * 0.15; y < h * 0.6; y += 6)
+        c.rect(w * 0.35, y, w * 0.32, 2, Color::hex(0x000000, 40));
     // The rewind lever, pulled.
     c.rect(w * 0.8, h * 0.62, 60, 40, alien.stone);
     c.line(w * 0.8 + 30, h * 0.66, w * 0.8 - 10, h * 0.3, 8, alien.stoneDark);
     c.circle(w * 0.8 - 10, h * 0.3, 14, Color::hex(0xe8303a));
-    c.fill(Path().polygon({{w * 0.84, h * 0.1}, {w * 0.84, h * 0.26}, {w * 0.8, h * 0.18}})
+    c.fill(Path()
+               .polygon({{w * 0.84, h * 0.1}, {w * 0.84, h * 0.26}, {w * 0.8, h * 0.18}})
                .polygon({{w * 0.88, h * 0.1}, {w * 0.88, h * 0.26}, {w * 0.84, h * 0.18}}),
            Color::hex(0xffd23a));
     // The troopers at the desk.
     c.roundRect(0, h * 0.7, w, h * 0.3, 10, alien.stoneDark);
-    for (int k = 0; k < 8; ++k) c.circle(30 + k * 72, h * 0.78, 6, k % 3 ? Color::hex(0x7af0a0) : Color::hex(0xe8303a));
+    for (int k = 0; k < 8; ++k)
+        c.circle(30 + k * 72, h * 0.78, 6, k % 3 ? Color::hex(0x7af0a0) : Color::hex(0xe8303a));
     art::Look trooper = art::squidLook();
     trooper.size = 1.5;
     outlined(c, alien, [&](Canvas& l) {
@@ -169,7 +173,8 @@ void paintPanel2(Canvas& c, int, const eng::SpriteInfo&) {
 // 1: their lord, crowned and goggled, laughs; in his tentacle the rewind remote, behind him the planet.
 void paintPanel1(Canvas& c, int, const eng::SpriteInfo&) {
     const double w = c.width(), h = c.height();
-    c.fill(Path().rect(0, 0, w, h), Paint::radial({w * 0.5, h * 0.55}, w * 0.7, Color::hex(0x6a2a7a), Color::hex(0x1a0c2a)));
+    c.fill(Path().rect(0, 0, w, h),
+           Paint::radial({w * 0.5, h * 0.55}, w * 0.7, Color::hex(0x6a2a7a), Color::hex(0x1a0c2a)));
     // Rays of triumph behind him.
     for (int k = 0; k < 12; ++k) {
         const double a = k * 30 * 3.14159265 / 180, b = a + 0.18;

@@ -21,7 +21,8 @@ constexpr int kWhite = 0xFFFFFF, kBlack = 0x000000;
 // A header, its name lines and the spacer that closes the group.
 void addGroup(std::vector<CreditLine>& lines, const char* header, std::initializer_list<const char*> names) {
     lines.push_back({header, kHeader});
-    for (const char* n : names) lines.push_back({n, kName});
+    for (const char* n : names)
+        lines.push_back({n, kName});
     lines.push_back({" ", kHeader});
 }
 
@@ -44,10 +45,10 @@ std::vector<CreditLine> buildLines() {
     addGroup(l, "OFFICIAL TESTERS",
              {"GOOGLETEST (BSD 3-CLAUSE LICENCE)", "GOOGLE BENCHMARK (APACHE LICENCE 2.0)",
               "XVFB, THE X VIRTUAL FRAMEBUFFER (MIT LICENCE)", "CLANG (APACHE 2.0 WITH LLVM EXCEPTION)",
-              "CTEST (BSD 3-CLAUSE LICENCE)", "THE HEADLESS RUNNER", "THE LEVEL SOLUTION REPLAYS",
-              "THE ENGINE TESTS", "THE SAVE FILE TESTS", "THE PLAYER TESTS", "THE ENEMY TESTS", "THE BOSS TESTS",
-              "THE MENU TESTS", "THE RESULT SCREEN TESTS", "THE LEVEL EDITOR TESTS", "THE ART TESTS",
-              "THE SOUND TESTS", "THE FUZZ TESTS", "THE DETERMINISM TESTS"});
+              "CTEST (BSD 3-CLAUSE LICENCE)", "THE HEADLESS RUNNER", "THE LEVEL SOLUTION REPLAYS", "THE ENGINE TESTS",
+              "THE SAVE FILE TESTS", "THE PLAYER TESTS", "THE ENEMY TESTS", "THE BOSS TESTS", "THE MENU TESTS",
+              "THE RESULT SCREEN TESTS", "THE LEVEL EDITOR TESTS", "THE ART TESTS", "THE SOUND TESTS", "THE FUZZ TESTS",
+              "THE DETERMINISM TESTS"});
     addGroup(l, "PUBLISHED BY", {"THE TARNIVO TEAM"});
     addGroup(l, "THANKS TO",
              {"SDL2 (ZLIB LICENCE)", "SDL2_MIXER, SDL2_TTF AND SDL2_IMAGE (ZLIB LICENCE)",
@@ -123,7 +124,8 @@ void ObjCredits::create() {
     eng::World& w = world();
     w.sound.stop(global.musictrackHappyEnding);
     scrCredits_InitialVert(*this);
-    for (const CreditLine& line : creditLines()) scrCredits_CreditAddLine(*this, line.text, line.font);
+    for (const CreditLine& line : creditLines())
+        scrCredits_CreditAddLine(*this, line.text, line.font);
     rewindingCredits = 0;
     done = 0;
     alarm[0] = kMusicDelay;
@@ -134,7 +136,9 @@ void ObjCredits::create() {
     if (w.room() == rooCreditsToMenu) alarm[6] = kMenuRollEnd;
 }
 
-void ObjCredits::draw() { scrCredits_CreditVertMove(*this); }
+void ObjCredits::draw() {
+    scrCredits_CreditVertMove(*this);
+}
 
 void ObjCredits::awardThanks() {
     const bool owned = global.achHasThanksTo == 1;

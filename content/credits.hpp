@@ -20,7 +20,7 @@ struct ObjCredits : GameObject {
     double done = 0;             // 1 once the position test has awarded
 
     void create();
-    void draw(); // moves and draws the roll
+    void draw();   // moves and draws the roll
     void alarm0(); // the position test of the menu roll, every 10 frames
     void alarm1(); // on to the main menu
     void alarm2(); // the credits music
@@ -29,7 +29,7 @@ struct ObjCredits : GameObject {
     void alarm5(); // on to the reverse rescue scene
     void alarm6(); // the end of the menu roll
 
-private:
+  private:
     void awardThanks(); // "Thanks to...", then the wait before the main menu
 };
 

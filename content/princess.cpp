@@ -82,9 +82,9 @@ art::Look zevoroduLook() {
     art::Look look = art::heroLook();
     look.hat = art::Hat::Crown;
     look.moustache = false;
-    look.body = art::Color::hex(0xe2453a);  // the tomato-red gown
-    look.trim = art::Color::hex(0x5cb545);  // its leafy collar and hem
-    look.legs = art::Color::hex(0xc8342c);  // the gown's skirt reaches her shoes
+    look.body = art::Color::hex(0xe2453a); // the tomato-red gown
+    look.trim = art::Color::hex(0x5cb545); // its leafy collar and hem
+    look.legs = art::Color::hex(0xc8342c); // the gown's skirt reaches her shoes
     look.feet = art::Color::hex(0x7a2a5a);
     look.hatColor = art::Color::hex(0xffd23a);
     look.hatBand = art::Color::hex(0x3a9ae0); // the crown's jewels
@@ -95,7 +95,9 @@ art::Look zevoroduLook() {
 
 namespace {
 
-const art::Palette& storyPalette() { return art::palette(art::Theme::Grass); }
+const art::Palette& storyPalette() {
+    return art::palette(art::Theme::Grass);
+}
 
 // Standing, she sways from foot to foot and waves her front hand now and then.
 void paintZevoroduIdle(art::Canvas& c, int frame, const eng::SpriteInfo& s) {

@@ -9,8 +9,8 @@
 //
 // `dialogue` counts the scene down: 3 before her line, 2 after it, 1 after the hero's; the congratulation
 // takes it to 0, and the reverse message sets it to 0. The dialog reads it (CountsDialogue).
-#include "play/tip_dialog.hpp"
 #include "platform/art/rig.hpp"
+#include "play/tip_dialog.hpp"
 #include "state/game_object.hpp"
 
 struct ObjZevorodu : GameObject, CountsDialogue {
@@ -21,7 +21,7 @@ struct ObjZevorodu : GameObject, CountsDialogue {
     void step();
     void alarm0(); // the message that reverse play begins
 
-private:
+  private:
     void carry(eng::Instance& hero, bool carried);
     void speak(const eng::Instance& hero);
 };

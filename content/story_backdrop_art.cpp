@@ -82,7 +82,8 @@ void paintNightHills(art::Canvas& c, const eng::BackgroundInfo& b, const NightHi
         c.circle(tx - size * 0.3, ty - size * 2.1, size * 0.55, art::lighten(row.top, 0.14));
     }
     std::vector<art::Point> outline;
-    for (int x = 0; x <= b.width; x += 8) outline.push_back({double(x), hillLine(x, w, row.base, row.amplitude, row.seed)});
+    for (int x = 0; x <= b.width; x += 8)
+        outline.push_back({double(x), hillLine(x, w, row.base, row.amplitude, row.seed)});
     outline.push_back({w, h});
     outline.push_back({0, h});
     c.fill(Path().polygon(outline), Paint::linear({0, row.base - row.amplitude}, row.top, {0, h}, row.bottom));
@@ -111,8 +112,8 @@ void paintCreditsSky(art::Canvas& c, const eng::BackgroundInfo& b) {
     c.fill(Path().rect(0, 0, w, h), Paint::linear({0, 0}, Color::hex(0x05060f), {0, h}, Color::hex(0x1a1434)));
     paintStars(c, w, h, 140, 1034);
     // A faint purple glow in the middle; the white lines still stand out against the dark.
-    c.fill(Path().rect(0, 0, w, h), Paint::radial({w * 0.5, h * 0.55}, w * 0.6, Color::hex(0x3a2a6a, 70),
-                                                  Color::hex(0x3a2a6a, 0)));
+    c.fill(Path().rect(0, 0, w, h),
+           Paint::radial({w * 0.5, h * 0.55}, w * 0.6, Color::hex(0x3a2a6a, 70), Color::hex(0x3a2a6a, 0)));
 }
 
 void paintComicBoard(art::Canvas& c, const eng::BackgroundInfo& b) {
@@ -120,15 +121,16 @@ void paintComicBoard(art::Canvas& c, const eng::BackgroundInfo& b) {
     c.fill(Path().rect(0, 0, w, h), Paint::linear({0, 0}, Color::hex(0x1e1a2e), {0, h}, Color::hex(0x0e0c18)));
     // Halftone dots, as printed comics have.
     for (double y = 8; y < h; y += 16)
-        for (double x = (int(y / 16) % 2) * 8 + 8; x < w; x += 16) c.circle(x, y, 1.6, Color::hex(0x3a3456, 160));
+        for (double x = (int(y / 16) % 2) * 8 + 8; x < w; x += 16)
+            c.circle(x, y, 1.6, Color::hex(0x3a3456, 160));
 }
 
 // Clear down to the ground line (y 600), then the night's blue shade over the grass and, deeper, the earth.
 void paintNightShade(art::Canvas& c, const eng::BackgroundInfo& b) {
     const double w = b.width, h = b.height;
     c.rect(0, 600, w, 32, Color::hex(0x0c1030, 90));
-    c.fill(Path().rect(0, 632, w, h - 632), Paint::linear({0, 632}, Color::hex(0x0c1030, 130), {0, h},
-                                                         Color::hex(0x0c1030, 190)));
+    c.fill(Path().rect(0, 632, w, h - 632),
+           Paint::linear({0, 632}, Color::hex(0x0c1030, 130), {0, h}, Color::hex(0x0c1030, 190)));
 }
 
 } // namespace

@@ -75,7 +75,8 @@ TEST(StoryComic, ASkipBeforeTheEndShowsEverythingAndTheButtonAtOnce) {
     const Skip skips[] = {
         {"a click", [](Comic& c) { c.click(500, 300); }},
         {"key Z", [](Comic& c) { c.tapKey('Z'); }},
-        {"a face button", [](Comic& c) {
+        {"a face button",
+         [](Comic& c) {
              c.world().instanceCreate(0, 0, objGamepad1);
              c.world().input.gamepadConnect(0, true);
              c.runFrames(1);
@@ -92,7 +93,8 @@ TEST(StoryComic, ASkipBeforeTheEndShowsEverythingAndTheButtonAtOnce) {
         ObjComic* comic = c.comic();
         EXPECT_EQ(comic->state, 0);
         EXPECT_EQ(comic->ready, 1);
-        for (double alpha : {comic->alpha1, comic->alpha2, comic->alpha3, comic->alpha4}) EXPECT_GE(alpha, 1);
+        for (double alpha : {comic->alpha1, comic->alpha2, comic->alpha3, comic->alpha4})
+            EXPECT_GE(alpha, 1);
         ASSERT_TRUE(c.button());
         EXPECT_DOUBLE_EQ(c.button()->x, 128);
         EXPECT_DOUBLE_EQ(c.button()->y, 656);
@@ -126,7 +128,8 @@ TEST(StoryComic, ThePanelsAreDrawnOverTheScreenInTheirOrderAndFadeIn) {
 
     c.runToRoomFrame(270);
     std::vector<int> order;
-    for (const DrawnOver::Sprite& s : c.drawn.sprites) order.push_back(s.sprite);
+    for (const DrawnOver::Sprite& s : c.drawn.sprites)
+        order.push_back(s.sprite);
     const std::vector<int> expected = {sprComicRevealPlan3, sprComicRevealPlan2, sprComicRevealPlan4,
                                        sprComicRevealPlan1, sprBtnEndComic};
     ASSERT_GE(order.size(), expected.size());
@@ -135,9 +138,9 @@ TEST(StoryComic, ThePanelsAreDrawnOverTheScreenInTheirOrderAndFadeIn) {
         int sprite;
         double x, y;
     };
-    for (const Place& p : {Place{sprComicRevealPlan1, 0, 0}, Place{sprComicRevealPlan2, 425, 0},
-                           Place{sprComicRevealPlan3, 0, 315}, Place{sprComicRevealPlan4, 470, 300},
-                           Place{sprBtnEndComic, 128, 650}}) {
+    for (const Place& p :
+         {Place{sprComicRevealPlan1, 0, 0}, Place{sprComicRevealPlan2, 425, 0}, Place{sprComicRevealPlan3, 0, 315},
+          Place{sprComicRevealPlan4, 470, 300}, Place{sprBtnEndComic, 128, 650}}) {
         EXPECT_DOUBLE_EQ(c.drawn.find(p.sprite)->x, p.x) << p.sprite;
         EXPECT_DOUBLE_EQ(c.drawn.find(p.sprite)->y, p.y) << p.sprite;
     }
@@ -148,7 +151,8 @@ TEST(StoryComic, TheRescueComicDrawsNothingOverTheScreen) {
     Comic c(rooComicRescueZevorodu);
     for (long frame : {20L, 200L, 300L}) {
         c.runToRoomFrame(frame);
-        for (const DrawnOver::Sprite& s : c.drawn.sprites) EXPECT_NE(s.sprite, sprBtnEndComic) << frame;
+        for (const DrawnOver::Sprite& s : c.drawn.sprites)
+            EXPECT_NE(s.sprite, sprBtnEndComic) << frame;
         for (int panel : {sprComicRevealPlan1, sprComicRevealPlan2, sprComicRevealPlan3, sprComicRevealPlan4})
             EXPECT_FALSE(c.drawn.find(panel)) << frame;
     }

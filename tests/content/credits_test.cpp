@@ -29,8 +29,9 @@ TEST(StoryCredits, TheRollHas84LinesInTwelveGroups) {
         const char* header;
         int names;
     };
-    const Group groups[] = {{"PROGRAMMING", 1}, {"GRAPHICS", 1}, {"MUSIC", 1}, {"SOUND", 1}, {"STORY", 1},
-                            {"ADDITIONAL STORY INPUT", 1}, {"IDEA", 1}, {"WEBDESIGN", 2}, {"OFFICIAL TESTERS", 19},
+    const Group groups[] = {{"PROGRAMMING", 1},  {"GRAPHICS", 1},  {"MUSIC", 1},
+                            {"SOUND", 1},        {"STORY", 1},     {"ADDITIONAL STORY INPUT", 1},
+                            {"IDEA", 1},         {"WEBDESIGN", 2}, {"OFFICIAL TESTERS", 19},
                             {"PUBLISHED BY", 1}, {"THANKS TO", 5}, {"SPECIAL THANKS TO", 10}};
     std::size_t at = 6;
     for (const Group& group : groups) {
@@ -51,7 +52,8 @@ TEST(StoryCredits, TheRollHas84LinesInTwelveGroups) {
     }
     EXPECT_EQ(at, 74u);
     const char* tail[] = {"", "", " ", "", "", " ", ""};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(g.Data[74 + i], tail[i]) << "line " << 75 + i;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(g.Data[74 + i], tail[i]) << "line " << 75 + i;
     EXPECT_FALSE(g.Data[81].empty()) << "the rights line";
     EXPECT_EQ(g.Fonts[81], fntCreditsNames);
     EXPECT_EQ(g.Data[82], " ");

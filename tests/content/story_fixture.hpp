@@ -46,12 +46,14 @@ struct StoryGame {
     ObjDiagInfo* dialog() { return world().first<ObjDiagInfo>(); }
     // Waits until a dialog may be closed and closes it with Z.
     void closeDialog() {
-        while (dialog() && dialog()->canPressAway != 1) runFrames(1);
+        while (dialog() && dialog()->canPressAway != 1)
+            runFrames(1);
         tapKey('Z');
     }
     int timesPlayed(int sound) {
         int n = 0;
-        for (const std::string& line : world().sound.log) n += line == "play " + std::to_string(sound) ? 1 : 0;
+        for (const std::string& line : world().sound.log)
+            n += line == "play " + std::to_string(sound) ? 1 : 0;
         return n;
     }
 };

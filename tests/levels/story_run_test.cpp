@@ -23,7 +23,8 @@ std::vector<std::pair<long, std::string>> roomsEntered(const std::string& output
 
 TEST(StoryRun, FromTheProloguesRescueThroughTheCreditsToTheWorld1Boss) {
     std::string script;
-    for (int f = 150; f <= 900; f += 25) script += std::to_string(f) + " tap z\n"; // closes every dialog
+    for (int f = 150; f <= 900; f += 25)
+        script += std::to_string(f) + " tap z\n"; // closes every dialog
     const LevelRun run = runLevel("rooRescueZevoroduPre", script, 1400);
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.failureFrame, -1) << run.output;
@@ -34,8 +35,7 @@ TEST(StoryRun, FromTheProloguesRescueThroughTheCreditsToTheWorld1Boss) {
     EXPECT_EQ(rooms[3].second, "rooRescueZevorodu");
     EXPECT_EQ(rooms[3].first - rooms[2].first, 281) << "the credits rewind into the reverse rescue";
     EXPECT_EQ(rooms[4].second, "rooW1_Boss");
-    EXPECT_NE(run.output.find("frame " + std::to_string(rooms[4].first) + " exit rooRescueZevorodu"),
-              std::string::npos)
+    EXPECT_NE(run.output.find("frame " + std::to_string(rooms[4].first) + " exit rooRescueZevorodu"), std::string::npos)
         << "the hero walks out of the reverse rescue";
 }
 
