@@ -158,6 +158,36 @@ TEST(StoryComic, TheRescueComicDrawsNothingOverTheScreen) {
     }
 }
 
+// The end button, pressed where it stands in the room, fades on: to the reverse rescue from the rescue comic,
+// to world 3's level menu from the end of the story, or to the bonus menu in a speedrun; with sounds off too.
+TEST(StoryComic, TheEndButtonLeadsOn) {
+    struct Case {
+        int room;
+        double speedRunner, soundsOn;
+        int next;
+    };
+    for (const Case& k : {Case{rooComicRescueZevorodu, 0, 1, rooRescueZevorodu},
+                          Case{rooComicRevealPlan, 0, 1, rooMenuLevelsWorld3},
+                          Case{rooComicRevealPlan, 1, 1, rooMenuLevelWorldBonus},
+                          Case{rooComicRevealPlan, 0, 0, rooMenuLevelsWorld3}}) {
+        SCOPED_TRACE(testing::Message() << "room " << k.room << " speedrun " << k.speedRunner << " sounds "
+                                        << k.soundsOn);
+        Comic c(k.room);
+        c.global().speedRunnerMode = k.speedRunner;
+        c.global().soundsOn = k.soundsOn;
+        c.runToRoomFrame(300);
+        ASSERT_TRUE(c.button());
+        c.tapKey('Z');
+        EXPECT_EQ(c.global().fadeToBlack, 0) << "Z does not press the button";
+        c.click(c.button()->x, c.button()->y);
+        EXPECT_EQ(c.timesPlayed(sndBtnClick), k.soundsOn == 1 ? 1 : 0);
+        EXPECT_EQ(c.global().fadeToBlack, 1);
+        for (int i = 0; i < 300 && c.world().room() == k.room; ++i)
+            c.runFrames(1);
+        EXPECT_EQ(c.world().room(), k.next);
+    }
+}
+
 TEST(StoryComic, TheLayoutsOfTheTouchDisplays) {
     eng::SystemInfo wide;
     wide.kind = eng::SystemKind::Android;
