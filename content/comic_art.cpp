@@ -1,7 +1,8 @@
 // The four panels of the comic that ends the story. They come in the order 4, 3, 2, 1 and tell the twist:
 // the hero has undone his whole adventure and stands proudly at the very start (4); a saucer of the squid
-// aliens has watched it all from the clouds (3); inside, the squids run the rewind that the hero thought his
-// own (2); and their lord, crowned, laughs that everything went to plan (1).
+// aliens has watched it all from the clouds and now beams up the princess he set down (3); inside, the squids
+// run the rewind that the hero thought his own (2); and their lord, crowned, laughs that everything went to
+// plan (1).
 #include <cmath>
 
 #include "content/comic.hpp"
@@ -97,11 +98,13 @@ void paintPanel4(Canvas& c, int, const eng::SpriteInfo&) {
     sign.outlineWidth = 0;
     sign.fill = Color::hex(0xfff2c8);
     art::paintLettersCentred(c, "1-1", w * 0.09 + 45, h * 0.5 + 23, sign);
-    // He jumps for joy, arms up, over his own shadow.
+    // He jumps for joy over his own shadow, both fists pumped up at his sides; the arms stay below his face so
+    // that his grin and moustache show.
     art::Pose cheer = art::jumpPose(0.4);
-    cheer.shoulderFront = 165;
-    cheer.shoulderBack = 150;
-    cheer.elbowFront = cheer.elbowBack = 15;
+    cheer.shoulderFront = 45;
+    cheer.shoulderBack = -70;
+    cheer.elbowFront = 115;
+    cheer.elbowBack = -80;
     cheer.mouth = 0.8;
     c.ellipse(w * 0.52, h * 0.8, 46, 9, Color::hex(0x1a1028, 70));
     art::Look hero = art::heroLook();
@@ -115,7 +118,8 @@ void paintPanel4(Canvas& c, int, const eng::SpriteInfo&) {
     panelFrame(c);
 }
 
-// 3: above the clouds at night the saucer hovers; its pilot looks down through a spyglass.
+// 3: above the clouds at night the saucer hovers; its beam draws the princess up from the world below while
+// its pilot watches from the dome.
 void paintPanel3(Canvas& c, int, const eng::SpriteInfo&) {
     const double w = c.width(), h = c.height();
     c.fill(Path().rect(0, 0, w, h), Paint::linear({0, 0}, Color::hex(0x0e1436), {0, h}, Color::hex(0x34406e)));
@@ -126,8 +130,20 @@ void paintPanel3(Canvas& c, int, const eng::SpriteInfo&) {
     // A pale beam reaches down through the clouds to the world below.
     c.fill(Path().polygon({{w * 0.44, h * 0.5}, {w * 0.56, h * 0.5}, {w * 0.72, h}, {w * 0.28, h}}),
            Paint::linear({0, h * 0.5}, Color::hex(0xb8ffd0, 150), {0, h}, Color::hex(0xb8ffd0, 20)));
-    outlined(c, art::palette(art::Theme::Alien), [&](Canvas& l) { saucer(l, w * 0.5, h * 0.42, w * 0.36, true); });
+    // Up the beam floats the princess, set down where he found her and now taken again, arms up in alarm.
+    art::Pose afloat = art::fallPose(0.3);
+    afloat.shoulderFront = 165;
+    afloat.shoulderBack = 150;
+    afloat.elbowFront = afloat.elbowBack = 20;
+    afloat.mouth = 0.7;
+    art::Look princess = zevoroduLook();
+    princess.size = 1.3;
+    outlined(c, art::palette(art::Theme::Alien), [&](Canvas& l) {
+        saucer(l, w * 0.5, h * 0.42, w * 0.36, true);
+        art::paintCharacter(l, princess, afloat, w * 0.57, h * 0.76, -1);
+    });
     art::paintGlow(c, w * 0.5, h * 0.52, 60, Color::hex(0xb8ffd0, 90));
+    art::paintGlow(c, w * 0.57, h * 0.66, 50, Color::hex(0xb8ffd0, 60));
     speechBubble(c, w * 0.08, h * 0.06, w * 0.5, 64, w * 0.4, h * 0.28, "HE DID IT...", 18);
     panelFrame(c);
 }
