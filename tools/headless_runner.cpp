@@ -17,6 +17,7 @@ struct Options {
     std::filesystem::path data;
     std::filesystem::path input;
     std::string room;
+    bool forward = false; // --room enters the room as the level grid does, in reverse play, unless --forward
     eng::SystemInfo system;
     std::uint64_t seed = 0x7a12c0ffee;
 };
@@ -24,7 +25,7 @@ struct Options {
 int usage(std::ostream& err, const std::string& why) {
     err << "tarnivo-headless: " << why << "\n"
         << "usage: tarnivo-headless [--frames N] [--data DIR] [--input FILE] [--system KIND] [--room NAME]"
-           " [--seed N] [--display WxH]\n";
+           " [--forward] [--seed N] [--display WxH]\n";
     return 2;
 }
 
@@ -47,6 +48,7 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
             else if (a == "--data") o.data = value();
             else if (a == "--input") o.input = value();
             else if (a == "--room") o.room = value();
+            else if (a == "--forward") o.forward = true;
             else if (a == "--seed") o.seed = std::stoull(value());
             else if (a == "--system") {
                 std::string k = value();
@@ -110,7 +112,7 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
                 status = usage(err, "unknown room " + o.room);
             } else {
                 script.feed(0, w);
-                game.startInRoom(room);
+                game.startInRoom(room, !o.forward);
             }
         } else {
             script.feed(0, w);

@@ -1,8 +1,9 @@
 #pragma once
 // The headless runner's command line:
 //   tarnivo-headless [--frames N] [--data DIR] [--input FILE] [--system KIND] [--room NAME] [--seed N]
-//                    [--display WxH]
-// It runs N frames (frame 0, the start, included) and prints
+//                    [--forward] [--display WxH]
+// --room starts in that room after the start-up's work, in reverse play as the level grid leaves it; --forward
+// starts it in forward play (the prologue as the story opens). It runs N frames (frame 0, the start, included) and prints
 //   frame F room NAME (NUMBER)        each time a room starts (F: the frame its instances were created in)
 //   frame F failure CODE              each time-paradox failure
 //   frame F exit NAME                 each level exit
