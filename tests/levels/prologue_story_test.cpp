@@ -1,0 +1,163 @@
+// The prologue as the story plays it: forwards at the story's opening, where the gnome's tip makes the hero jump
+// onto it and every coin records whether he took it, then the same meadow backwards as level 29, rebuilt from
+// that record. The shipped room and its replays are played on the headless game, frame by frame, with the
+// runner's frame numbers (the room is created in frame 1).
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "content/coins.hpp"
+#include "platform/data/ini_file.hpp"
+#include "platform/data/list_text.hpp"
+#include "play/tip_dialog.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace {
+
+// The coins of the shipped room, as placed: x and height, coin 1 to coin 6.
+struct PlacedCoin {
+    double x, y;
+};
+constexpr PlacedCoin kCoins[] = {{1904, 568}, {2208, 430}, {2512, 568}, {2816, 430}, {3120, 568}, {3424, 430}};
+
+// The forward run of the story: the tip's close jumps onto the gnome; then over coin 1, up to coin 2, over
+// coin 3, under coin 4, through coin 5 and under coin 6. Coins 2 and 5 are taken.
+const char* const kForwardTakingTwoAndFive = "64 tap up\n219 tap up\n274 tap up\n330 tap up\n";
+// Its reverse: under 6, through 5 (faint), under 4, over 3, up to 2 (faint), over 1, and the revive tip's
+// close jumps onto the gnome.
+const char* const kBackwardsAfterTwoAndFive = "124 tap up\n178 tap up\n236 tap up\n280 tap up\n";
+
+constexpr long kForwardExitFrame = 543; // 14 frames after he leaves at the right
+
+struct PrologueStory : ::testing::Test {
+    gametest::GameFixture game;
+
+    eng::World& world() { return game.world(); }
+    Global& global() { return game.global(); }
+
+    // Plays `script` (frames counted as the runner counts them in a room entered at `roomStart`) up to `frame`.
+    void play(const std::string& script, long frame, long roomStart = 1) {
+        std::istringstream in(script);
+        std::string shifted;
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            long f = 0;
+            std::string rest;
+            words >> f;
+            std::getline(words, rest);
+            shifted += std::to_string(f + roomStart - 1) + rest + "\n";
+        }
+        game.runTo(roomStart - 1 + frame, eng::InputScript::parse(shifted));
+    }
+    // Comes back to the prologue in reverse play, as the world-1 boss's Next does; the frame the room starts in.
+    long enterBackwards() {
+        global().inReverse = 1;
+        world().roomGoto(rooW1_Level8);
+        game.runTo(world().frame() + 1);
+        EXPECT_EQ(world().room(), rooW1_Level8);
+        return world().frame();
+    }
+    int reportsWith(const std::string& text) const {
+        int n = 0;
+        for (const std::string& r : game.reports) n += r.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    const eng::Instance* coinAt(int object, const PlacedCoin& c) {
+        for (const eng::Instance* coin : world().instancesOf(object))
+            if (coin->x == c.x && coin->y == c.y) return coin;
+        return nullptr;
+    }
+};
+
+TEST_F(PrologueStory, ForwardsTheGnomesTipJumpsTheHeroOntoItAndHeLeavesForTheBossRoom) {
+    game.game->startInRoom(rooW1_Level8, false);
+    ASSERT_TRUE(world().exists(objPlayerPre)) << "forward play keeps the story's hero";
+    play(kForwardTakingTwoAndFive, 61);
+    const auto* tip = world().first<ObjDiagInfo>();
+    ASSERT_NE(tip, nullptr) << "the gnome's tip, 60 frames into the room, whatever the tips setting";
+    EXPECT_EQ(tip->mySpr, sprTipGnomePre);
+    EXPECT_EQ(global().playerPreCanJump, 0);
+
+    play(kForwardTakingTwoAndFive, 180);
+    const eng::Instance* gnome = world().first(objJabbaBasicPre);
+    ASSERT_NE(gnome, nullptr);
+    EXPECT_EQ(gnome->sprite_index, sprJabbaBasicDie1) << "stomped by the jump of the tip's close";
+    EXPECT_EQ(gnome->mask_index, sprNothing);
+    EXPECT_EQ(global().playerPreCanJump, 1) << "the stomp lets him jump";
+
+    play(kForwardTakingTwoAndFive, kForwardExitFrame);
+    EXPECT_EQ(reportsWith("failure"), 0);
+    EXPECT_EQ(game.reports.front(), std::to_string(kForwardExitFrame) + " exit rooW1_Level8");
+    EXPECT_EQ(world().room(), rooW1_BossPre) << "no result screen: the story goes straight on";
+
+    eng::IniFile record = eng::IniFile::open(preCoinsFile(world()));
+    for (int n = 1; n <= 6; ++n) {
+        const std::string section = "coin" + std::to_string(n);
+        EXPECT_EQ(record.readReal(section, "taken", -1), n == 2 || n == 5 ? 1 : 0) << section;
+        EXPECT_EQ(record.readReal(section, "x", -1), kCoins[n - 1].x) << section;
+    }
+}
+
+TEST_F(PrologueStory, BackwardsTheCoinsTakenForwardsAreFaintTheOthersWholeAndTheLevelIsWon) {
+    game.game->startInRoom(rooW1_Level8, false);
+    play(kForwardTakingTwoAndFive, kForwardExitFrame);
+    ASSERT_EQ(world().room(), rooW1_BossPre);
+
+    const long start = enterBackwards();
+    EXPECT_FALSE(world().exists(objPlayerPre)) << "handed over to the plain hero";
+    const eng::Instance* hero = world().first(objPlayer);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->x, world().room_width - 64);
+    EXPECT_EQ(world().count(objCoinGhost), 2);
+    EXPECT_EQ(world().count(objCoin), 4);
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_NE(coinAt(n == 2 || n == 5 ? objCoinGhost : objCoin, kCoins[n - 1]), nullptr) << "coin " << n;
+    ASSERT_TRUE(world().exists(objJabbaBasicDead)) << "the gnome lies where it stood";
+
+    play(kBackwardsAfterTwoAndFive, 600, start);
+    EXPECT_EQ(reportsWith("failure"), 0) << game.reports.back();
+    long levelExit = -1;
+    for (const std::string& r : game.reports) {
+        std::istringstream words(r);
+        long f = 0;
+        std::string what, room;
+        words >> f >> what >> room;
+        if (levelExit < 0 && f > start && what == "exit" && room == "rooW1_Level8") levelExit = f;
+    }
+    EXPECT_GT(levelExit, start) << "level 29's exit";
+}
+
+TEST_F(PrologueStory, BackwardsWithNoRecordEveryCoinIsFaintAtItsOwnPlace) {
+    game.game->startInRoom(rooW1_Level8, true);
+    EXPECT_EQ(world().count(objCoinGhost), 6);
+    EXPECT_EQ(world().count(objCoin), 0);
+    for (const PlacedCoin& c : kCoins) EXPECT_NE(coinAt(objCoinGhost, c), nullptr) << c.x;
+}
+
+// The prologue's own start places the coins that the record's maps list, in reverse play only. Nothing in the
+// game writes those maps; a hand-made record shows that the room reads them.
+TEST_F(PrologueStory, OnEntryBackwardsTheRoomPlacesTheCoinsOfTheRecordsMaps) {
+    for (bool reverse : {true, false}) {
+        gametest::GameFixture fresh;
+        fresh.game->world.start(rooInit); // the start-up deletes any record, so it is written after it
+        eng::IniFile record = eng::IniFile::open(preCoinsFile(fresh.world()));
+        record.writeString("info", "coins", eng::writeList({"0_x", 640.0, "0_y", 300.0}));
+        record.writeReal("count", "coins", 1);
+        record.writeString("info", "coinsGhost",
+                           eng::writeList({"0_x", 700.0, "0_y", 310.0, "1_x", 760.0, "1_y", 320.0}));
+        record.writeReal("count", "coinsGhost", 2);
+        record.close();
+        fresh.global().inReverse = reverse ? 1 : 0;
+        fresh.world().roomGoto(rooW1_Level8);
+        fresh.world().step();
+        ASSERT_EQ(fresh.world().room(), rooW1_Level8);
+        int mapped = 0;
+        for (const eng::Instance* c : fresh.world().instancesOf(objCoin)) mapped += c->x == 640 && c->y == 300;
+        for (const eng::Instance* c : fresh.world().instancesOf(objCoinGhost))
+            mapped += (c->x == 700 && c->y == 310) || (c->x == 760 && c->y == 320);
+        EXPECT_EQ(mapped, reverse ? 3 : 0) << (reverse ? "reverse play" : "forward play");
+        EXPECT_EQ(fresh.global().myCountGhostCoins, reverse ? 2 : 0);
+    }
+}
+
+} // namespace
