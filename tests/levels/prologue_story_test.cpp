@@ -4,13 +4,16 @@
 // runner's frame numbers (the room is created in frame 1).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "content/coins.hpp"
 #include "platform/data/ini_file.hpp"
 #include "platform/data/list_text.hpp"
 #include "play/tip_dialog.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tools/headless_runner.hpp"
 
 namespace {
 
@@ -132,6 +135,25 @@ TEST_F(PrologueStory, BackwardsWithNoRecordEveryCoinIsFaintAtItsOwnPlace) {
     EXPECT_EQ(world().count(objCoinGhost), 6);
     EXPECT_EQ(world().count(objCoin), 0);
     for (const PlacedCoin& c : kCoins) EXPECT_NE(coinAt(objCoinGhost, c), nullptr) << c.x;
+}
+
+// The runner enters a room as the level grid does, in reverse play (the level replays rely on it); --forward
+// plays the prologue as the story opens.
+TEST_F(PrologueStory, TheRunnerPlaysThePrologueForwardsOnlyWhenAskedTo) {
+    const std::filesystem::path input = game.data.path / "forward.input";
+    std::ofstream(input) << kForwardTakingTwoAndFive;
+    for (bool forward : {true, false}) {
+        std::vector<std::string> args = {"tarnivo-headless", "--room",  "rooW1_Level8",  "--input",
+                                         input.string(),     "--frames", "560"};
+        if (forward) args.push_back("--forward");
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        std::ostringstream out, err;
+        ASSERT_EQ(runHeadless(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
+        const bool storyGoesOn = out.str().find("frame 543 room rooW1_BossPre") != std::string::npos;
+        EXPECT_EQ(storyGoesOn, forward) << out.str();
+        EXPECT_EQ(out.str().find("failure") == std::string::npos, forward) << out.str();
+    }
 }
 
 // The prologue's own start places the coins that the record's maps list, in reverse play only. Nothing in the
