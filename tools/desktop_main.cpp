@@ -6,7 +6,8 @@
 // --report prints how the start-up and the run went (painting and sound times, frames, the renderer).
 // --room starts in a room after the start-up's work, as the headless runner's --room does, so that a room can be
 // looked at (with --seconds and --screenshot) without playing up to it. The room is entered as from the level grid,
-// in reverse play; --forward enters it in forward play instead (the prologue as the story opens).
+// in reverse play, except the story rooms that are only played forwards; --forward enters any room in forward
+// play (the prologue's level as the story opens).
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/data/files.hpp"
 #include "platform/sdl/desktop_platform.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
+#include "play/room_kinds.hpp"
 #include "state/game.hpp"
 #include "state/views.hpp"
 
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
     } else {
         const int room = game.registry.roomNumber(startRoom);
         if (room < 0) return usage("unknown room " + startRoom);
-        game.startInRoom(room, !forward);
+        game.startInRoom(room, !(forward || rooms::isForwardStoryRoom(room)));
     }
     // The start-up has read the save file: the caption and the full-screen setting apply now.
     DisplaySetup display = displaySetupFor(game.world.system, game.global);

@@ -8,6 +8,7 @@
 #include "platform/data/files.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/headless/input_script.hpp"
+#include "play/room_kinds.hpp"
 #include "state/game.hpp"
 
 namespace {
@@ -112,7 +113,7 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
                 status = usage(err, "unknown room " + o.room);
             } else {
                 script.feed(0, w);
-                game.startInRoom(room, !o.forward);
+                game.startInRoom(room, !(o.forward || rooms::isForwardStoryRoom(room)));
             }
         } else {
             script.feed(0, w);
