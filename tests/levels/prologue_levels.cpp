@@ -17,10 +17,11 @@ constexpr WrongMove kPrologueWrongMoves[] = {
     {"rooW1_Level8", "the sixth coin left up in the air", "12 tap up", "", "0x00b02"},
     {"rooW1_Level8", "a jump over the fifth coin on the path", "", "66 tap up\n", "0x00b02"},
     // The level button's room: faint coins touched, whole ones left alone, both gnomes stomped back to life.
-    {"rooW1_Level8Real", "the faint coin in the air left there", "125 tap up", "", "0x00b02"},
-    {"rooW1_Level8Real", "a jump for the coin the first run walked under", "", "75 tap up\n", "00x0e08"},
-    {"rooW1_Level8Real", "the gnome below the bank left lying", "397 tap up", "", "0x03h01"},
-    {"rooW1_Level8Real", "walking into the last coin", "512 tap up", "", "00x0e08"},
+    {"rooW1_Level8Real", "a jump over the faint coins on the path", "", "30 tap up\n", "0x00b02"},
+    {"rooW1_Level8Real", "walking into the coin on the path", "101 tap up", "", "00x0e08"},
+    {"rooW1_Level8Real", "the faint coin on the ledge left there", "169 tap up", "", "0x00b02"},
+    {"rooW1_Level8Real", "the gnome below the bank left lying", "378 tap up", "", "0x03h01"},
+    {"rooW1_Level8Real", "the low ledge's faint coins left there", "474 tap up", "", "0x00b02"},
 };
 
 } // namespace
