@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "content/coins.hpp"
+#include "menus/level_buttons.hpp"
 #include "platform/data/ini_file.hpp"
 #include "platform/data/list_text.hpp"
 #include "play/tip_dialog.hpp"
+#include "state/game.hpp"
 #include "tests/support/game_fixture.hpp"
 #include "tools/headless_runner.hpp"
 
@@ -40,9 +42,18 @@ struct PrologueStory : ::testing::Test {
 
     // Plays `script` (frames counted as the runner counts them in a room entered at `roomStart`) up to `frame`.
     void play(const std::string& script, long frame, long roomStart = 1) {
-        std::istringstream in(script);
+        game.runTo(roomStart - 1 + frame, eng::InputScript::parse(shift(script, roomStart)));
+    }
+    // The script of the frames to come: `text` with the runner's frame numbers of a room created in `roomStart`.
+    eng::InputScript script;
+    void inputFrom(const std::string& text, long roomStart) {
+        script = eng::InputScript::parse(shift(text, roomStart));
+    }
+    static std::string shift(const std::string& text, long roomStart) {
+        std::istringstream in(text);
         std::string shifted;
         for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
             std::istringstream words(line);
             long f = 0;
             std::string rest;
@@ -50,8 +61,30 @@ struct PrologueStory : ::testing::Test {
             std::getline(words, rest);
             shifted += std::to_string(f + roomStart - 1) + rest + "\n";
         }
-        game.runTo(roomStart - 1 + frame, eng::InputScript::parse(shifted));
+        return shifted;
     }
+    // Runs the script until `done` holds, at most `limit` frames; whether it came to hold.
+    template <class Done> bool runUntil(Done done, long limit) {
+        for (long k = 0; k < limit && !done(); ++k) game.runTo(world().frame() + 1, script);
+        return done();
+    }
+    bool runUntilRoom(int room, long limit) {
+        return runUntil([&] { return world().room() == room; }, limit);
+    }
+    // The frame the current room was created in.
+    long roomStart() { return world().frame() - world().roomFrame(); }
+    static std::string replay(const std::string& room) {
+        std::ifstream in(gameDataFolder() / "replays" / (room + ".input"));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    bool reported(const std::string& text, long since) const {
+        for (const std::string& r : game.reports)
+            if (std::stol(r) >= since && r.find(text) != std::string::npos) return true;
+        return false;
+    }
+
     // Comes back to the prologue in reverse play, as the world-1 boss's Next does; the frame the room starts in.
     long enterBackwards() {
         global().inReverse = 1;
@@ -119,15 +152,7 @@ TEST_F(PrologueStory, BackwardsTheCoinsTakenForwardsAreFaintTheOthersWholeAndThe
 
     play(kBackwardsAfterTwoAndFive, 600, start);
     EXPECT_EQ(reportsWith("failure"), 0) << game.reports.back();
-    long levelExit = -1;
-    for (const std::string& r : game.reports) {
-        std::istringstream words(r);
-        long f = 0;
-        std::string what, room;
-        words >> f >> what >> room;
-        if (levelExit < 0 && f > start && what == "exit" && room == "rooW1_Level8") levelExit = f;
-    }
-    EXPECT_GT(levelExit, start) << "level 29's exit";
+    EXPECT_TRUE(reported("exit rooW1_Level8", start + 1)) << "level 29's exit";
 }
 
 TEST_F(PrologueStory, BackwardsWithNoRecordEveryCoinIsFaintAtItsOwnPlace) {
@@ -135,6 +160,49 @@ TEST_F(PrologueStory, BackwardsWithNoRecordEveryCoinIsFaintAtItsOwnPlace) {
     EXPECT_EQ(world().count(objCoinGhost), 6);
     EXPECT_EQ(world().count(objCoin), 0);
     for (const PlacedCoin& c : kCoins) EXPECT_NE(coinAt(objCoinGhost, c), nullptr) << c.x;
+}
+
+// The story from its opening: the prologue forwards leads on to the prologue's boss room, whose replay wins it
+// from there; the world-1 boss (the rescue and the credits in between are left out) and its Next lead back to the
+// meadow as level 29, won backwards; its Menu goes to the level grid, whose button 29, now open, enters level
+// 29's own meadow, which its replay wins.
+TEST_F(PrologueStory, AfterTheStoryTheLevel29ButtonEntersItsOwnMeadowAndItsReplayWinsIt) {
+    game.game->startInRoom(rooW1_Level8, false);
+    inputFrom(kForwardTakingTwoAndFive, 1);
+    ASSERT_TRUE(runUntilRoom(rooW1_BossPre, 600));
+    long start = roomStart();
+    inputFrom(replay("rooW1_BossPre"), start);
+    ASSERT_TRUE(runUntil([&] { return reported("exit rooW1_BossPre", start); }, 1500)) << game.reports.back();
+    EXPECT_FALSE(reported("failure", 0)) << "the prologue and its boss room are played without a paradox";
+
+    world().roomGoto(rooW1_Boss);
+    game.runTo(world().frame() + 1);
+    start = roomStart();
+    inputFrom(replay("rooW1_Boss"), start);
+    ASSERT_TRUE(runUntil([&] { return world().exists(objScreenWin); }, 1500)) << "level 30's result screen";
+    inputFrom("10 tap z\n", world().frame()); // Next
+    ASSERT_TRUE(runUntilRoom(rooW1_Level8, 200));
+    EXPECT_EQ(global().inReverse, 1);
+    start = roomStart();
+    EXPECT_EQ(world().count(objCoinGhost), 2) << "coins 2 and 5, taken forwards";
+    inputFrom(kBackwardsAfterTwoAndFive, start);
+    ASSERT_TRUE(runUntil([&] { return world().exists(objScreenWin); }, 800)) << "level 29's result screen";
+    EXPECT_TRUE(reported("exit rooW1_Level8", start));
+    inputFrom("10 tap m\n", world().frame()); // Menu
+    ASSERT_TRUE(runUntilRoom(rooMenuLevelsWorld1, 100));
+
+    game.runTo(world().frame() + 40); // popped in, click throttle open
+    const eng::Instance* button = world().first(levelButtonObject(1, 29));
+    ASSERT_NE(button, nullptr);
+    inputFrom("2 tap mouse left " + std::to_string(button->x) + " " + std::to_string(button->y) + "\n",
+              world().frame());
+    ASSERT_TRUE(runUntilRoom(rooW1_Level8Real, 10)) << "level 29 is open and its button enters its own room";
+    start = roomStart();
+    inputFrom(replay("rooW1_Level8Real"), start);
+    ASSERT_TRUE(runUntil([&] { return world().exists(objScreenWin); }, 800)) << game.reports.back();
+    EXPECT_EQ(global().inReverse, 1);
+    EXPECT_TRUE(reported("exit rooW1_Level8Real", start));
+    EXPECT_FALSE(reported("failure", start));
 }
 
 // The runner enters a room as the level grid does, in reverse play (the level replays rely on it); --forward
