@@ -14,6 +14,7 @@
 #include "platform/data/list_text.hpp"
 #include "play/tip_dialog.hpp"
 #include "state/game.hpp"
+#include "state/save_file.hpp"
 #include "tests/support/game_fixture.hpp"
 #include "tools/headless_runner.hpp"
 
@@ -203,6 +204,34 @@ TEST_F(PrologueStory, AfterTheStoryTheLevel29ButtonEntersItsOwnMeadowAndItsRepla
     EXPECT_EQ(global().inReverse, 1);
     EXPECT_TRUE(reported("exit rooW1_Level8Real", start));
     EXPECT_FALSE(reported("failure", start));
+}
+
+// With tips off no revive tip comes to stop the hero and jump him onto the gnome: both rooms of level 29 are won
+// all the same, the meadow of the story by its own replay, level 29's own meadow by a jump of the hero's own
+// onto its first gnome, the tip's pause left out of the later jumps.
+TEST_F(PrologueStory, WithTipsOffLevel29IsWonInBothRooms) {
+    const struct {
+        int room;
+        std::string script;
+    } runs[] = {
+        {rooW1_Level8, replay("rooW1_Level8")},
+        {rooW1_Level8Real, "101 tap up\n169 tap up\n278 tap up\n369 tap up\n459 tap up\n"},
+    };
+    for (const auto& run : runs) {
+        gametest::GameFixture fresh;
+        saveWriteReal(fresh.data.path, "SETTINGS", "TOOLTIPS", 0);
+        fresh.game->startInRoom(run.room, true);
+        ASSERT_EQ(fresh.global().tooltips, 0);
+        const eng::InputScript input = eng::InputScript::parse(run.script);
+        bool tip = false;
+        while (fresh.world().frame() < 720 && fresh.reports.empty()) {
+            fresh.runTo(fresh.world().frame() + 1, input);
+            tip = tip || fresh.world().exists(objDiagInfo);
+        }
+        EXPECT_FALSE(tip) << run.room;
+        ASSERT_FALSE(fresh.reports.empty()) << run.room << ": neither won nor failed";
+        EXPECT_NE(fresh.reports.front().find(" exit "), std::string::npos) << fresh.reports.front();
+    }
 }
 
 // The runner enters a room as the level grid does, in reverse play (the level replays rely on it); --forward
