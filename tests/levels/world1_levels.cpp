@@ -11,6 +11,7 @@ constexpr Level kWorld1[] = {
     {"rooW1_Level1_8", 800},
     {"rooW1_Level1_7", 800},
     {"rooW1_Level1_6", 800},
+    {"rooW1_Level1_5", 800},
 };
 
 constexpr WrongMove kWorld1WrongMoves[] = {
@@ -36,6 +37,10 @@ constexpr WrongMove kWorld1WrongMoves[] = {
     {"rooW1_Level1_6", "no jump onto the island of ice", "140 tap up", "", "00x0e08", 800},
     {"rooW1_Level1_6", "staying on the island", "205 tap up", "", "00x0e08", 800},
     {"rooW1_Level1_6", "a late jump off the last stone", "583 tap up", "592 tap up\n", "00x0e08", 800},
+    // Level 22: oil brings each jump sooner, mud later; the hero's own body must be walked into, not jumped.
+    {"rooW1_Level1_5", "no jump in the first mud", "50 tap up", "", "00x0e08", 800},
+    {"rooW1_Level1_5", "a jump on the oil as late as on grass", "123 tap up", "136 tap up\n", "00x0e08", 800},
+    {"rooW1_Level1_5", "a jump over the hero's own body", "", "612 tap up\n", "0x00d03", 800},
 };
 
 } // namespace
