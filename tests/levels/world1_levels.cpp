@@ -12,6 +12,7 @@ constexpr Level kWorld1[] = {
     {"rooW1_Level1_7", 800},
     {"rooW1_Level1_6", 800},
     {"rooW1_Level1_5", 800},
+    {"rooW1_Level6", 600},
 };
 
 constexpr WrongMove kWorld1WrongMoves[] = {
@@ -41,6 +42,10 @@ constexpr WrongMove kWorld1WrongMoves[] = {
     {"rooW1_Level1_5", "no jump in the first mud", "50 tap up", "", "00x0e08", 800},
     {"rooW1_Level1_5", "a jump on the oil as late as on grass", "123 tap up", "136 tap up\n", "00x0e08", 800},
     {"rooW1_Level1_5", "a jump over the hero's own body", "", "612 tap up\n", "0x00d03", 800},
+    // Level 21: the burned gnome's fireball is caught while it is lit, on the ground: a jump lets it fly under him.
+    {"rooW1_Level6", "no jump off the high meadow", "48 tap up", "", "00x0e08", 600},
+    {"rooW1_Level6", "the fireball not caught", "262 tap z", "", "0xh00f09", 600},
+    {"rooW1_Level6", "a jump as the fireball comes", "", "250 tap up\n", "0xh00f09", 600},
 };
 
 } // namespace
