@@ -13,6 +13,7 @@ constexpr Level kWorld1[] = {
     {"rooW1_Level1_6", 800},
     {"rooW1_Level1_5", 800},
     {"rooW1_Level6", 600},
+    {"rooW1_Level5", 900},
 };
 
 constexpr WrongMove kWorld1WrongMoves[] = {
@@ -46,6 +47,9 @@ constexpr WrongMove kWorld1WrongMoves[] = {
     {"rooW1_Level6", "no jump off the high meadow", "48 tap up", "", "00x0e08", 600},
     {"rooW1_Level6", "the fireball not caught", "262 tap z", "", "0xh00f09", 600},
     {"rooW1_Level6", "a jump as the fireball comes", "", "250 tap up\n", "0xh00f09", 600},
+    // Level 20: two fireballs caught, the second up on the bank, and the mask put back by walking into it.
+    {"rooW1_Level5", "the fireball on the bank not caught", "452 tap z", "", "0xh00f09", 900},
+    {"rooW1_Level5", "a jump over the faint mask", "", "545 tap up\n", "01x0ec04", 900},
 };
 
 } // namespace
