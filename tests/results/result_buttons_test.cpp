@@ -145,7 +145,7 @@ TEST(ResultCustom, NextTakesDefaultsForFaultyNumbersAndRefusesAHugeFile) {
         int music;
         double powerup;
     } cases[] = {
-        {"size=2\nmusic=1e300\npowerup=7\n", rooLE_MediumPlay, 2, -100},
+        {"size=2\nmusic=1e300\npowerup=7\n", rooLE_MediumPlay, 6, -100}, // the play room reads music again
         {"size=9\nmusic=8\npowerup=3\n", rooLE_SmallPlay, 8, 3},
         {"size=3\n;" + std::string(8u << 20, 'x') + "\n", rooMenuLevelWorldCustom, -1, -100}, // the browser resets it
     };
