@@ -1,10 +1,16 @@
 // Binds this folder's objects to their rows: one line an object that has behaviour of its own.
 #include "editor/cursor.hpp"
+#include "editor/editor_art.hpp"
 #include "editor/player_start.hpp"
+#include "editor/playtest_button.hpp"
+#include "editor/toolbar.hpp"
 #include "state/registration.hpp"
 
 void registerEditorObjects(eng::Registry& registry) {
     registerCursorArt();
+    registerEditorArt();
     eng::bindObject<ObjCursor>(registry, objCursor, "objCursor");
     eng::bindObject<ObjLE_DummyPlayer>(registry, objLE_DummyPlayer, "objLE_DummyPlayer");
+    registerPlaytestButton(registry);
+    registerToolbarObjects(registry);
 }
