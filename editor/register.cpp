@@ -1,5 +1,6 @@
 // Binds this folder's objects to their rows: one line an object that has behaviour of its own.
 #include "editor/cursor.hpp"
+#include "editor/dummies.hpp"
 #include "editor/editor_art.hpp"
 #include "editor/player_start.hpp"
 #include "editor/playtest_button.hpp"
@@ -11,6 +12,7 @@ void registerEditorObjects(eng::Registry& registry) {
     registerEditorArt();
     eng::bindObject<ObjCursor>(registry, objCursor, "objCursor");
     eng::bindObject<ObjLE_DummyPlayer>(registry, objLE_DummyPlayer, "objLE_DummyPlayer");
+    registerDummies(registry);
     registerPlaytestButton(registry);
     registerToolbarObjects(registry);
 }
