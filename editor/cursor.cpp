@@ -86,10 +86,28 @@ void ObjCursor::step() {
     oldx = w.mouseX();
     oldy = w.mouseY();
     wrapAround();
+    if (rooms::isEditorRoom(w.room())) groundUnderMouse();
     const eng::ViewInfo& v = w.views[0];
     const bool editor = rooms::isEditorRoom(w.room());
     image_xscale = editor ? v.wview / 1080 : 1;
     image_yscale = editor ? v.hview / 705 : 1;
+}
+
+// The ground's two editor rules, run here so that the many blocks of a level keep no events of their own: a held
+// block follows the mouse, and the held right button erases every platform piece under it while the sweep is on.
+void ObjCursor::groundUnderMouse() {
+    eng::World& w = world();
+    if (global.playTesting == 0 && global.itemHolding != 6 && hasGhost == 0 && readyToDelPlatform == 1)
+        if (eng::Instance* held = w.findById(global.itemHolding); held && held->isA(objBlock1)) {
+            held->x = w.mouseX();
+            held->y = w.mouseY();
+        }
+    if (!w.input.mouseHeld(eng::MouseButton::Right)) return;
+    // Each piece under the pointer runs the erase; it refuses for all alike, so the first refusal ends the sweep.
+    while (eng::Instance* piece = w.collisionPoint(w.mouseX(), w.mouseY(), objBlock1)) {
+        scrLE_RemoveDummyPlatform(*piece);
+        if (piece->alive()) break;
+    }
 }
 
 void ObjCursor::wrapAround() {

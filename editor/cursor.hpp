@@ -38,6 +38,7 @@ struct ObjCursor : GameObject {
     void draw();
 
     void wrapAround();
+    void groundUnderMouse();
     void place();
 };
 

@@ -27,3 +27,6 @@ void scrLE_ForceRemoveInstance(eng::Instance& self);
 void scrLE_RemoveDummy(eng::Instance& self);
 // Erases a platform piece under the held right button while the erase sweep is on.
 void scrLE_RemoveDummyPlatform(eng::Instance& self);
+// Ends a running playtest: the objects that only a playtest makes go, every sound stops, and the toolbar comes
+// back (the dummies bring themselves back by their swap poll).
+void scrPlayTestStop(eng::World& w);

@@ -4,6 +4,7 @@
 #include "editor/editor_art.hpp"
 #include "editor/player_start.hpp"
 #include "editor/playtest_button.hpp"
+#include "editor/start_menu.hpp"
 #include "editor/toolbar.hpp"
 #include "state/registration.hpp"
 
@@ -15,4 +16,5 @@ void registerEditorObjects(eng::Registry& registry) {
     registerDummies(registry);
     registerPlaytestButton(registry);
     registerToolbarObjects(registry);
+    registerStartMenu(registry);
 }
