@@ -1,4 +1,5 @@
 // Binds this folder's objects to their rows: one line an object that has behaviour of its own.
+#include "editor/browser.hpp"
 #include "editor/cursor.hpp"
 #include "editor/dummies.hpp"
 #include "editor/editor_art.hpp"
@@ -17,4 +18,5 @@ void registerEditorObjects(eng::Registry& registry) {
     registerPlaytestButton(registry);
     registerToolbarObjects(registry);
     registerStartMenu(registry);
+    registerBrowser(registry);
 }

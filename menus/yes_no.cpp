@@ -32,12 +32,13 @@ void placeButton(GameObject& button, double widthDivisor) {
     button.image_yscale = popupScaleY(button);
 }
 
-// Only a custom level's own file is deleted: a name of the custom-level prefix and ".ini".
-bool isCustomLevelFile(const std::string& path, const std::string& prefix) {
+// Only a custom level's own file is deleted: a name of the custom-level prefix and ".ini", inside the levels
+// folder where the browser found it.
+bool isCustomLevelFile(const Global& global, const std::string& path) {
     const std::filesystem::path p(path);
-    const std::string name = p.filename().string();
+    const std::string name = p.filename().string(), &prefix = global.customLevelsPrefix;
     return !prefix.empty() && name.rfind(prefix, 0) == 0 && p.extension() == ".ini" &&
-           std::filesystem::is_regular_file(p);
+           std::filesystem::is_regular_file(p) && eng::files::isInside(global.steamUserdataPath, p);
 }
 
 void eraseAllData(GameObject& yes) {
@@ -63,9 +64,12 @@ void eraseAllData(GameObject& yes) {
 void deleteCustomLevel(GameObject& yes) {
     eng::World& w = yes.world();
     Global& global = yes.global;
-    if (!isCustomLevelFile(global.customLevelToDelete, global.customLevelsPrefix)) return; // gone: the dialog stays
-    eng::files::removeFile(global.customLevelToDelete);
+    if (!isCustomLevelFile(global, global.customLevelToDelete)) return; // gone: the dialog stays
     closeDialog(w);
+    if (!eng::files::removeFile(global.customLevelToDelete)) {
+        // Still there: the player is told, and the list is built again as after a deletion.
+        if (Game& g = yes.game(); g.services.messages) g.services.messages->show("the level could not be deleted");
+    }
     global.customLevelToDelete.clear();
     if (eng::Instance* browser = w.first(yes.game().registry.objectNumber("objCustomLevelsController")))
         browser->alarm[0] = 10;

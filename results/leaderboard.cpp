@@ -6,6 +6,7 @@
 #include "menus/button_base.hpp"
 #include "menus/menu_scripts.hpp"
 #include "platform/engine/real.hpp"
+#include "results/list_panel.hpp"
 #include "state/registration.hpp"
 
 namespace {
@@ -28,21 +29,7 @@ ObjLeaderboardSpeedrunner* panelOf(eng::World& w) { return w.first<ObjLeaderboar
 bool dialogOpen(const eng::World& w) { return anyExists(w, {"objScreenWarningEraseData"}); }
 
 // The height of one line of the list's text.
-double lineHeight(eng::World& w) {
-    const int font = w.draw.font();
-    w.draw.setFont(fntDefault);
-    const double h = w.draw.textHeight("M");
-    w.draw.setFont(font);
-    return h;
-}
-
-double textHeightOf(eng::World& w, const std::string& text) {
-    const int font = w.draw.font();
-    w.draw.setFont(fntDefault);
-    const double h = w.draw.textHeight(text.empty() ? "M" : text);
-    w.draw.setFont(font);
-    return h;
-}
+double lineHeight(eng::World& w) { return listTextHeight(w, "M"); }
 
 double topHeight(const Game& game) {
     const eng::SpriteInfo* top = game.registry.sprite(sprLeaderboardSpeedrunnerTop);
@@ -180,7 +167,7 @@ void ObjLeaderboardSpeedrunnerLevelBtn::create() {
 
 void ObjLeaderboardSpeedrunnerLevelBtn::alarm0() {
     myStartCol = static_cast<long long>(myNumber) % 2 == 0 ? global.rowCol2 : global.rowCol1;
-    const double h = textHeightOf(world(), myString);
+    const double h = listTextHeight(world(), myString);
     image_yscale = h;
     global.leaderboardSpeedrunnerScrollMax += h;
     myTotalTime = scrSecondsToMinutes(std::stod(myTotalTime.empty() ? "0" : myTotalTime)).text;
@@ -208,12 +195,8 @@ void ObjLeaderboardSpeedrunnerLevelBtn::draw() {
     const int font = d.font(), colour = d.color();
     d.setFont(fntDefault);
     const double h = d.textHeight(myString.empty() ? "M" : myString);
-    if (eng::realEq(global.leaderboardSpeedrunnerNowPlayingN, myNumber)) {
-        d.rectangleColor(x, y + 1, x + kRowWidth - 1, y + h, global.selectedBorderCol, false);
-        d.rectangleColor(x, y + 2, x + kRowWidth - 1, y + h - 1, myCol, false);
-    } else {
-        d.rectangleColor(x, y, x + kRowWidth - 1, y + h, myCol, false);
-    }
+    drawListRow(d, x, y, kRowWidth, h, eng::realEq(global.leaderboardSpeedrunnerNowPlayingN, myNumber), myCol,
+                global.selectedBorderCol);
     d.setColor(0x000000);
     d.text(x + 8, y, std::to_string(static_cast<long long>(myRank)));
     d.text(x + 32, y, myString);

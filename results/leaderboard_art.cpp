@@ -4,6 +4,7 @@
 #include "platform/art/painter.hpp"
 #include "platform/art/shapes.hpp"
 #include "results/leaderboard.hpp"
+#include "results/list_panel.hpp"
 
 namespace {
 
@@ -57,22 +58,9 @@ void paintTitle(Canvas& c, int, const SpriteInfo& s) {
 
 void paintRow(Canvas& c, int, const SpriteInfo&) { c.setPixel(0, 0, Color::hex(0xffffff, 0)); }
 
-void paintRound(Canvas& c, const SpriteInfo& s, int kind) {
-    const double cx = s.xorigin, cy = s.yorigin;
-    art::paintRoundButton(c, cx, cy, s.width / 2.0 - 3, art::ButtonState::Normal, art::ui().face);
-    const Color mark = art::kWhite;
-    if (kind == 0) c.fill(art::Path().polygon({{cx - 9, cy + 5}, {cx + 9, cy + 5}, {cx, cy - 7}}), mark);
-    if (kind == 1) c.fill(art::Path().polygon({{cx - 9, cy - 5}, {cx + 9, cy - 5}, {cx, cy + 7}}), mark);
-    if (kind == 2) {
-        c.line(cx - 7, cy - 7, cx + 7, cy + 7, 4, mark);
-        c.line(cx - 7, cy + 7, cx + 7, cy - 7, 4, mark);
-    }
-    c.outline(kInk, 2);
-}
-
-void paintScrollUp(Canvas& c, int, const SpriteInfo& s) { paintRound(c, s, 0); }
-void paintScrollDown(Canvas& c, int, const SpriteInfo& s) { paintRound(c, s, 1); }
-void paintClose(Canvas& c, int, const SpriteInfo& s) { paintRound(c, s, 2); }
+void paintScrollUp(Canvas& c, int, const SpriteInfo& s) { paintListButton(c, s, ListButtonMark::Up); }
+void paintScrollDown(Canvas& c, int, const SpriteInfo& s) { paintListButton(c, s, ListButtonMark::Down); }
+void paintClose(Canvas& c, int, const SpriteInfo& s) { paintListButton(c, s, ListButtonMark::Close); }
 
 } // namespace
 

@@ -164,7 +164,7 @@ TEST(MenuYesNo, YesInTheEditorFadesToTheEditorMenu) {
 TEST(MenuYesNo, DeletePromptNamesTheLevelAndYesDeletesIt) {
     MenuRoom t;
     t.startIn(rooMenuLevelWorldCustom);
-    const std::filesystem::path level = t.world().dataFolder / "tarnivocustomlevelhill.ini";
+    const std::filesystem::path level = t.global().steamUserdataPath / "tarnivocustomlevelhill.ini";
     std::ofstream(level) << "[level]\nsize=1\n";
     t.global().customLevelToDelete = level.string();
     ObjScreenWarningEraseData* dialog = openDialog(t);
