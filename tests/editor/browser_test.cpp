@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "editor/start_menu.hpp"
 #include "menus/yes_no.hpp"
 #include "tests/menus/menu_fixture.hpp"
+#include "tools/headless_runner.hpp"
 
 namespace {
 
@@ -609,3 +611,26 @@ TEST_F(Browser, ThePanelIsDrawnWithEachLevelsName) {
 }
 
 } // namespace
+
+// The headless runner from the start-up, with a level file in the data folder's levels folder: the main menu's
+// Play, the custom-levels tile, the browser's Play on the level its listing selected, and the hero runs to the
+// level's exit.
+TEST(BrowserHeadless, FromTheStartUpALevelOfTheLevelsFolderIsPlayedToItsExit) {
+    gametest::TempFolder data;
+    fs::create_directories(data.path / "levels");
+    ASSERT_TRUE(level_file::write(data.path / "levels" / "tarnivocustomlevelmeadow.ini", runOff()));
+    const fs::path script = data.path / "browser.input";
+    std::ofstream(script) << "330 tap mouse left 512 372   # the main menu's Play\n"
+                             "400 tap mouse left 672 508   # the custom-levels tile\n"
+                             "470 tap mouse left 512 700   # the browser's Play\n";
+    const std::string dataArg = data.path.string(), scriptArg = script.string();
+    const char* argv[] = {"tarnivo-headless", "--data", dataArg.c_str(), "--input", scriptArg.c_str(),
+                          "--frames",         "900"};
+    std::ostringstream out, err;
+    ASSERT_EQ(runHeadless(7, const_cast<char**>(argv), out, err), 0) << err.str();
+    const std::string log = out.str();
+    EXPECT_NE(log.find("room rooMenuLevelWorldCustom (17)"), std::string::npos) << log;
+    EXPECT_NE(log.find("room rooLE_SmallPlay"), std::string::npos) << log;
+    EXPECT_NE(log.find("exit rooLE_SmallPlay"), std::string::npos) << log;
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+}
