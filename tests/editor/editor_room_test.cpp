@@ -1,5 +1,6 @@
 // The editor room, frame by frame: its set-up and the load of a level file, the player-start marker and the
 // camera, the brush and the pointer, the toolbar's tooltips and grid, and the dummies' editing and swap poll.
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -110,6 +111,99 @@ TEST_F(EditorLoad, AtFrame15TheRoomIsBuiltFromTheFileAndAt45ItTakesTheLayers) {
     EXPECT_EQ(world().backgrounds[1].x, 40.5);
     EXPECT_EQ(world().backgrounds[2].background, roomLayer1) << "-1 keeps the room's layer";
     EXPECT_EQ(global().leLoadedBackToEditor, 0);
+}
+
+// What the editor saves comes back whole: saved from one editor room, opened for editing as the browser's Edit
+// does, saved again, it is the same level in every setting, layer and placed thing; and the play room builds it.
+TEST_F(EditorLoad, ALevelSavedOpenedAndSavedAgainIsTheSameLevel) {
+    std::string room = "size 6144 1536\ninstance objController 0 0\ninstance objLE_DummyPlayer 96 544\n";
+    const eng::Registry& reg = world().registry();
+    double x = 0;
+    int kinds = 0;
+    for (int object = 0; object < reg.objectCapacity(); ++object) {
+        const eng::ObjectType* t = reg.object(object);
+        if (!t || object == objLE_DummyPlayer) continue;
+        const bool dummy = t->name.rfind("objLE_Dummy", 0) == 0, piece = t->name.rfind("objLEP_", 0) == 0;
+        if (!dummy && !piece) continue;
+        room += "instance " + t->name + " " + std::to_string(x += 64) + (dummy ? " 600\n" : " 1400\n");
+        ++kinds;
+    }
+    ASSERT_GT(kinds, 110);
+    room += "instance objBtnLE_Grid 0 0\ninstance objBtnLE_Playtest 0 0\n";
+    game.setRoom(rooLE_Small, room);
+    enter();
+    runFrames(20);
+    global().customWeather = 2;
+    global().customMusic = 8;
+    global().customPlayerPowerup = 3;
+    global().customLevelWinMsg = "a#b";
+    global().customLevelWinIcon = 2;
+    const double layers[6][3] = {{29, 0, 0}, {14, 12.5, -3}, {97, 0, 0}, {3, 100, 7.25}, {97, 0, 0}, {20, -64, 1}};
+    for (int k = 0; k < 6; ++k) {
+        world().backgrounds[k].background = static_cast<int>(layers[k][0]);
+        world().backgrounds[k].x = layers[k][1];
+        world().backgrounds[k].y = layers[k][2];
+    }
+    std::filesystem::create_directories(game.data.path / "levels");
+    file = game.data.path / "levels" / "tarnivocustomlevelwhole.ini";
+    ASSERT_TRUE(level_rooms::writeRoom(world(), global(), level_rooms::Writer::Save, file));
+    const level_file::ReadResult first =
+        level_rooms::read(file, game.game->registry, level_rooms::Reader::Edit, global());
+    auto placedThings = [](const level_file::Level& l) {
+        std::vector<level_file::Placed> kept;
+        for (const level_file::Placed& p : l.placed)
+            if (p.name.rfind("objLE_Dummy", 0) == 0 || p.name.rfind("objLEP_", 0) == 0) kept.push_back(p);
+        return kept;
+    };
+    ASSERT_EQ(placedThings(first.level).size(), static_cast<std::size_t>(kinds) + 1);
+
+    // The browser's Edit: the settings and layers into the globals, the file to load, the room of its size.
+    editortest::EditorRoom again;
+    Global& g2 = again.global();
+    const level_file::Level& l = first.level;
+    g2.customWeather = l.weather;
+    g2.customMusic = l.music;
+    g2.customPlayerPowerup = l.powerup;
+    g2.customLevelWinMsg = l.winmsg;
+    g2.customLevelWinIcon = l.winicon;
+    g2.bg0t = l.bgT[0], g2.bg1t = l.bgT[1], g2.bg2t = l.bgT[2], g2.bg3t = l.bgT[3], g2.bg4t = l.bgT[4];
+    g2.bg5t = l.bgT[5], g2.bg0x = l.bgX[0], g2.bg1x = l.bgX[1], g2.bg2x = l.bgX[2], g2.bg3x = l.bgX[3];
+    g2.bg4x = l.bgX[4], g2.bg5x = l.bgX[5], g2.bg0y = l.bgY[0], g2.bg1y = l.bgY[1], g2.bg2y = l.bgY[2];
+    g2.bg3y = l.bgY[3], g2.bg4y = l.bgY[4], g2.bg5y = l.bgY[5];
+    g2.customLevelEditor = file.string();
+    g2.leLoadedBackToEditor = 1;
+    again.enter(rooLE_Small);
+    again.runFrames(50);
+    const std::filesystem::path second = game.data.path / "levels" / "tarnivocustomlevelagain.ini";
+    ASSERT_TRUE(level_rooms::writeRoom(again.world(), g2, level_rooms::Writer::Save, second));
+    const level_file::ReadResult back =
+        level_rooms::read(second, again.game.game->registry, level_rooms::Reader::Edit, g2);
+    EXPECT_EQ(placedThings(back.level), placedThings(first.level));
+    EXPECT_EQ(back.level.weather, 2);
+    EXPECT_EQ(back.level.music, 8);
+    EXPECT_EQ(back.level.powerup, 3);
+    EXPECT_EQ(back.level.winmsg, "a#b");
+    EXPECT_EQ(back.level.winicon, 2);
+    EXPECT_EQ(back.level.bgT, first.level.bgT);
+    EXPECT_EQ(back.level.bgX, first.level.bgX);
+    EXPECT_EQ(back.level.bgY, first.level.bgY);
+    EXPECT_EQ(first.level.bgX[3], 100);
+    EXPECT_EQ(first.level.bgY[3], 7.25);
+
+    // Played, every dummy has become its real object, and the marker the hero in the hammer form.
+    editortest::EditorRoom play;
+    play.enter(rooMenuLevelWorldCustom);
+    play.global().customLevel = second.string();
+    play.global().customPlayerPowerup = 3; // what the browser's Play read
+    play.world().roomGoto(rooLE_SmallPlay);
+    play.runFrames(1);
+    ASSERT_EQ(play.world().room(), rooLE_SmallPlay);
+    EXPECT_EQ(play.world().count(objLE_DummyJabbaBasic), 0);
+    EXPECT_EQ(play.world().count(objLE_DummyPlayer), 0);
+    ASSERT_EQ(play.world().count(objPlayer), 1);
+    EXPECT_EQ(play.world().first(objPlayer)->object_index, objPlayerPowerupHammer);
+    EXPECT_EQ(play.world().count(objJabbaBasic), 1);
+    EXPECT_EQ(play.world().backgrounds[3].x, 100);
 }
 
 TEST_F(EditorLoad, AFileWithoutAMarkerOpensWithoutOne) {
@@ -437,6 +531,53 @@ TEST_F(EditorRoomTest, ShiftSwitchesTheGridAlsoWithABrushHeld) {
     EXPECT_EQ(world().first(objBtnLE_Grid)->image_index, 0);
     tapKey(global().leShortcutKeyGrid);
     EXPECT_EQ(global().customGridOn, 1);
+}
+
+// Records the lines drawn in a frame.
+struct DrawnLines : eng::Renderer {
+    std::vector<std::array<double, 4>> lines;
+    std::vector<double> alphas;
+    void beginFrame(int, bool) override {
+        lines.clear();
+        alphas.clear();
+    }
+    void drawLine(double x1, double y1, double x2, double y2, double, int, double alpha) override {
+        lines.push_back({x1, y1, x2, y2});
+        alphas.push_back(alpha);
+    }
+    std::vector<double> verticalsAt() const {
+        std::vector<double> xs;
+        for (const auto& l : lines)
+            if (l[0] == l[2]) xs.push_back(l[0]);
+        return xs;
+    }
+};
+
+TEST_F(EditorRoomTest, TheGridOverlayDraws32PxCellsOverTheRoomWhileTheGridIsOn) {
+    game.setRoom(rooLE_Small, "size 1024 768\ninstance objController 0 0\ninstance objLE_DummyPlayer 512 400\n"
+                              "instance objBtnLE_Grid 0 0\ninstance objBtnLE_Playtest 0 0\n");
+    DrawnLines drawn;
+    world().setRenderer(&drawn);
+    enterAndSettle();
+    std::vector<double> expected;
+    for (double x = 0; x < 1024; x += 32) expected.push_back(x);
+    EXPECT_EQ(drawn.verticalsAt(), expected) << "0 to 992, none on the right edge";
+    EXPECT_EQ(drawn.lines.size(), 32u + 24u);
+    EXPECT_EQ(drawn.alphas.front(), 0.3);
+    tapKey(global().leShortcutKeyGrid);
+    EXPECT_TRUE(drawn.lines.empty()) << "off at once";
+    world().setRenderer(nullptr);
+}
+
+TEST_F(EditorRoomTest, ATooltipNearTheViewsRightEdgeEndsAtIt) {
+    enterAndSettle();
+    auto* grid = world().first<ObjBtnLE_Grid>();
+    hover(grid->x + 40, grid->y + 40);
+    ASSERT_GT(grid->tooltipBoundX, 0);
+    world().draw.setFont(fntDefault);
+    const double width = world().draw.textWidth(grid->myTip);
+    const double right = world().mouseX() - grid->tooltipBoundX + (6 + width) * grid->image_xscale / 1.05;
+    EXPECT_NEAR(right, view().xview + view().wview, 1e-6);
 }
 
 TEST_F(EditorRoomTest, TwoHudsBecomeOneWithin30Frames) {
