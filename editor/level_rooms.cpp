@@ -1,13 +1,19 @@
 #include "editor/level_rooms.hpp"
 
 #include <algorithm>
+#include <iterator>
 
+#include "editor/toolbar.hpp"
 #include "state/global.hpp"
 #include "state/ids.hpp"
 
 namespace level_rooms {
 
 namespace {
+
+constexpr const char* kPlayObjects[] = {
+#include "editor/tables/play_objects.def"
+};
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -75,8 +81,10 @@ void applyLayers(eng::World& w, const level_file::Level& level) {
     }
 }
 
-level_file::Level fromRoom(const eng::World& w, const Global& global, int excluded,
-                           const eng::Instance* excludedInstance) {
+int playObjectCount() { return static_cast<int>(std::size(kPlayObjects)); }
+const char* playObjectName(int index) { return kPlayObjects[index]; }
+
+level_file::Level fromRoom(const eng::World& w, const Global& global, Writer writer) {
     level_file::Level level;
     level.size = global.customRoomSize;
     level.weather = global.customWeather;
@@ -89,13 +97,30 @@ level_file::Level fromRoom(const eng::World& w, const Global& global, int exclud
         level.bgX[k] = w.backgrounds[k].x;
         level.bgY[k] = w.backgrounds[k].y;
     }
+    const bool temp = writer == Writer::TempSave;
+    // The temp save comes back through the rebuild, a level file through the play room and the editor's load.
+    const Reader reader = temp ? Reader::Rebuild : Reader::EditorLoad;
     for (const eng::Instance* i : w.instancesOf(eng::kAllObjects)) {
-        if (i == excludedInstance || (excluded >= 0 && i->isA(excluded))) continue;
-        const eng::ObjectType* t = w.registry().object(i->object_index);
-        if (!t) continue;
-        level.placed.push_back({t->name, i->object_index, i->x, i->y});
+        const int object = i->object_index;
+        if (temp ? object == objLE_DummyPlayer : object == objController) continue;
+        if (!allowedInLevel(w.registry(), object, reader)) continue;
+        level.placed.push_back({w.registry().object(object)->name, object, i->x, i->y});
     }
     return level;
+}
+
+bool writeRoom(eng::World& w, const Global& global, Writer writer, const std::filesystem::path& path,
+               std::string* error) {
+    auto destroyNamed = [&w](const char* name) {
+        if (const int object = w.registry().objectNumber(name); object >= 0) w.destroyAll(object);
+    };
+    for (const char* name : kPlayObjects) destroyNamed(name);
+    if (writer != Writer::TempSave) {
+        scrLE_GUI_Destroy(w);
+        w.destroyAll(objBtnLE_Playtest);
+        for (const char* drop : {"objRainDrop", "objSnowDrop", "objAcidDrop"}) destroyNamed(drop);
+    }
+    return level_file::write(path, fromRoom(w, global, writer), error);
 }
 
 std::filesystem::path tempSavePath(const eng::World& w) { return w.dataFolder / level_file::kTempSaveName; }

@@ -35,9 +35,22 @@ void buildPlaced(eng::World& w, const level_file::Level& level);
 // Puts the six layers' pictures and offsets on room layers 0 to 5.
 void applyLayers(eng::World& w, const level_file::Level& level);
 
-// A level as the room holds it now: the settings from the globals, the layers from room layers 0 to 5 and every
-// instance but `excluded` (an object, with its descendants; -1 for none) and `excludedInstance`, in creation order.
-level_file::Level fromRoom(const eng::World& w, const Global& global, int excluded, const eng::Instance* excludedInstance);
+// Who writes a level: the save and the publish write a level file, each playtest start the temp save.
+enum class Writer { Save, Publish, TempSave };
+
+// The object kinds that exist only while a level is played, destroyed before every write.
+int playObjectCount();
+const char* playObjectName(int index);
+
+// A level as the room holds it now: the settings from the globals, the layers from room layers 0 to 5 and, in
+// creation order, every instance that a level may hold (the reader's allow-list): never a dialog, popup or
+// panel. A level file leaves out the room controller (every room has its own), the temp save the marker.
+level_file::Level fromRoom(const eng::World& w, const Global& global, Writer writer);
+// Takes the room down for a write and writes it: the play objects go; for the save and the publish the GUI and
+// the play button go too, and the weather drops once more; then the room's level goes to `path` atomically.
+// False (and *error says why) when the file could not be written; the old file stays whole.
+bool writeRoom(eng::World& w, const Global& global, Writer writer, const std::filesystem::path& path,
+               std::string* error = nullptr);
 
 // The temp save's place: the working folder.
 std::filesystem::path tempSavePath(const eng::World& w);

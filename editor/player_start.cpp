@@ -18,6 +18,11 @@ int startFormObject(double powerup) {
     return objPlayer;
 }
 
+void handHeroToMarker(eng::World& w, const eng::Instance& hero) {
+    if (!rooms::isEditorRoom(w.room())) return;
+    if (auto* marker = w.first<ObjLE_DummyPlayer>()) marker->myParentCreated = hero.id;
+}
+
 void ObjLE_DummyPlayer::takeStartForm() {
     myParent = startFormObject(global.customPlayerPowerup);
     switch (myParent) {

@@ -9,10 +9,10 @@ struct ObjLE_DummyPlayer : GameObject {
     static constexpr int object = objLE_DummyPlayer;
     using GameObject::GameObject;
 
-    int myParent = objPlayer;  // the start form's object
-    int myParentCreated = 6;   // the hero of a running playtest; 6 for none
-    double zoom = 1;           // the view is 1024 x 768 times this
-    double xPreviousMouse = 0; // the mouse of the previous step, in view units
+    int myParent = objPlayer;            // the start form's object
+    eng::InstanceId myParentCreated = 6; // the hero of a running playtest; 6 for none
+    double zoom = 1;                     // the view is 1024 x 768 times this
+    double xPreviousMouse = 0;           // the mouse of the previous step, in view units
     double yPreviousMouse = 0;
     std::string mySteamName = "-100";
 
@@ -33,6 +33,10 @@ struct ObjLE_DummyPlayer : GameObject {
     void zoomBy(double step);
     void centreView();
 };
+
+// In an editor room, a new form of the hero becomes the marker's current hero (before the old form goes), so that
+// the marker's watch over the playtest always sees the hero who is running.
+void handHeroToMarker(eng::World& w, const eng::Instance& hero);
 
 // The hero's start object for a start power-up (-100 none, 1 fireball, 2 roll, 3 hammer).
 int startFormObject(double powerup);

@@ -30,6 +30,14 @@ void ObjBtnLE_Playtest::alarm0() {
     if (global.customLevelEditor != "null") loadLevelIntoEditor(*this);
 }
 
+void ObjBtnLE_Playtest::alarm1() {
+    eng::World& w = world();
+    if (global.leCurrentGUI != -1 && global.playTesting == 0)
+        for (int arrow : {objBtnLE_Arrow1Right, objBtnLE_Arrow1Left})
+            if (!w.exists(arrow)) w.instanceCreate(0, 0, arrow);
+    alarm[1] = 15;
+}
+
 void ObjBtnLE_Playtest::alarm2() { global.leGuiItemsPageCurrent = global.leGuiItemsPageCurrent_Temp; }
 
 void ObjBtnLE_Playtest::step() {

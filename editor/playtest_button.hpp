@@ -10,6 +10,7 @@ struct ObjBtnLE_Playtest : EditorControl {
 
     void create();
     void alarm0(); // loading a level into the editor
+    void alarm1(); // the pager arrows, from 16 frames on and then every 15
     void alarm2(); // the palette's page, put back after a playtest
     void step();
     void draw();

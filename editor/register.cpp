@@ -3,6 +3,7 @@
 #include "editor/cursor.hpp"
 #include "editor/dummies.hpp"
 #include "editor/editor_art.hpp"
+#include "editor/pager_arrows.hpp"
 #include "editor/player_start.hpp"
 #include "editor/playtest_button.hpp"
 #include "editor/start_menu.hpp"
@@ -19,4 +20,5 @@ void registerEditorObjects(eng::Registry& registry) {
     registerToolbarObjects(registry);
     registerStartMenu(registry);
     registerBrowser(registry);
+    registerPagerArrows(registry);
 }

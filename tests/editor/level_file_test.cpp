@@ -53,7 +53,17 @@ struct LevelFile : ::testing::Test {
 };
 
 TEST_F(LevelFile, EveryReaderGetsBackWhatWasWritten) {
-    const Level written = everyField();
+    Level written = everyField();
+    // Every kind of placed thing: every dummy and every platform piece the game knows.
+    const eng::Registry& reg = g.game->registry;
+    double x = 32;
+    for (int object = 0; object < reg.objectCapacity(); ++object) {
+        const eng::ObjectType* t = reg.object(object);
+        if (!t || !(t->name.rfind("objLE_Dummy", 0) == 0 || t->name.rfind("objLEP_", 0) == 0)) continue;
+        if (object == objLE_DummyPlayer) continue; // one marker a level
+        written.placed.push_back({t->name, object, x += 64, 480.5});
+    }
+    ASSERT_GT(written.placed.size(), 100u);
     ASSERT_TRUE(level_file::write(path, written));
     for (Reader reader : {Reader::PlayRoom, Reader::Edit, Reader::EditorLoad, Reader::Rebuild}) {
         level_file::ReadResult read = readAs(reader);
@@ -78,30 +88,56 @@ TEST_F(LevelFile, WritesTheKeysInTheirOrderAndTheSameLevelTheSameWay) {
     }
 }
 
-TEST_F(LevelFile, TheTempSaveOfARoomHoldsItsCompanionsButNotTheMarker) {
-    g.setRoom(rooLE_Small, "size 6144 1536\ninstance objController 0 0\ninstance objLE_DummyPlayer 96 544\n"
-                           "instance objLEP_GrassMidX8 0 600\ninstance objLE_DummyJabbaBasic 300 568\n");
-    g.startIn(rooLE_Small);
-    const auto* marker = g.world().first(objLE_DummyPlayer);
-    Level temp = level_rooms::fromRoom(g.world(), g.global(), -1, marker);
-    Level saved = level_rooms::fromRoom(g.world(), g.global(), objController, nullptr);
-    auto names = [](const Level& l) {
-        std::vector<std::string> n;
-        for (const auto& p : l.placed) n.push_back(p.name);
-        return n;
-    };
-    std::vector<std::string> tempNames = names(temp), savedNames = names(saved);
-    EXPECT_EQ(std::count(tempNames.begin(), tempNames.end(), "objLE_DummyPlayer"), 0);
-    EXPECT_EQ(std::count(tempNames.begin(), tempNames.end(), "objController"), 1);
-    EXPECT_EQ(std::count(savedNames.begin(), savedNames.end(), "objLE_DummyPlayer"), 1);
-    EXPECT_EQ(std::count(savedNames.begin(), savedNames.end(), "objController"), 0);
-    EXPECT_EQ(saved.size, 1) << "the small room";
+std::vector<std::string> namesOf(const Level& l) {
+    std::vector<std::string> n;
+    for (const auto& p : l.placed) n.push_back(p.name);
+    return n;
+}
 
-    // Written and read for the rebuild, the temp save brings back the controller; a level file never does.
-    ASSERT_TRUE(level_file::write(path, temp));
-    EXPECT_EQ(readAs(Reader::Rebuild).level.placed.size(), temp.placed.size());
-    std::vector<std::string> played = names(readAs(Reader::PlayRoom).level);
-    EXPECT_EQ(std::count(played.begin(), played.end(), "objController"), 0);
+// The editor room's writers: the play objects go first, the temp save keeps the room's companions but not the
+// marker, a level file keeps the marker but not the controller, and neither ever holds a dialog or a panel.
+TEST_F(LevelFile, TheRoomsWritersKeepWhatALevelHolds) {
+    const std::string room = "size 6144 1536\ninstance objController 0 0\ninstance objLE_DummyPlayer 96 544\n"
+                             "instance objLEP_GrassMidX8 0 600\ninstance objLE_DummyJabbaBasic 300 568\n"
+                             "instance objJabbaBasic 300 568\ninstance objScreenWarningEraseData 512 384\n"
+                             "instance objBtnLE_Grid 0 0\ninstance objBtnLE_Playtest 0 0\n";
+    using level_rooms::Writer;
+    {
+        g.setRoom(rooLE_Small, room);
+        g.startIn(rooLE_Small);
+        const std::filesystem::path temp = level_rooms::tempSavePath(g.world());
+        ASSERT_TRUE(level_rooms::writeRoom(g.world(), g.global(), Writer::TempSave, temp));
+        EXPECT_FALSE(g.world().exists(objJabbaBasic)) << "the play objects go before the write";
+        EXPECT_TRUE(g.world().exists(objBtnLE_Grid)) << "a playtest has taken its GUI down already";
+        const level_file::ReadResult read = level_rooms::read(temp, g.game->registry, Reader::Rebuild, g.global());
+        const std::vector<std::string> names = namesOf(read.level);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "objLE_DummyPlayer"), 0);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "objController"), 1);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "objBtnLE_Playtest"), 1);
+        for (const char* never : {"objScreenWarningEraseData", "objJabbaBasic", "objBtnLE_Grid", "objLE_HUD"})
+            EXPECT_EQ(std::count(names.begin(), names.end(), never), 0) << never;
+        EXPECT_EQ(std::count(names.begin(), names.end(), "objLE_DummyJabbaBasic"), 1);
+    }
+    gametest::GameFixture saving;
+    saving.setRoom(rooLE_Small, room);
+    saving.startIn(rooLE_Small);
+    ASSERT_TRUE(level_rooms::writeRoom(saving.world(), saving.global(), Writer::Save, path));
+    EXPECT_FALSE(saving.world().exists(objBtnLE_Grid)) << "the save takes the GUI down";
+    EXPECT_FALSE(saving.world().exists(objBtnLE_Playtest));
+    const level_file::ReadResult read =
+        level_rooms::read(path, saving.game->registry, Reader::PlayRoom, saving.global());
+    const std::vector<std::string> names = namesOf(read.level);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "objLE_DummyPlayer"), 1) << "the room's one marker";
+    EXPECT_EQ(std::count(names.begin(), names.end(), "objController"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "objScreenWarningEraseData"), 0);
+    EXPECT_EQ(read.level.size, 1) << "the small room";
+    const auto marker = std::find_if(read.level.placed.begin(), read.level.placed.end(),
+                                     [](const auto& p) { return p.name == "objLE_DummyPlayer"; });
+    ASSERT_NE(marker, read.level.placed.end());
+    EXPECT_EQ(marker->x, 96);
+    EXPECT_LT(std::find(names.begin(), names.end(), "objLE_DummyPlayer"),
+              std::find(names.begin(), names.end(), "objLEP_GrassMidX8"))
+        << "creation order";
 }
 
 // Each faulty file reads to the safe form: the listed check holds, and nothing crashes.
