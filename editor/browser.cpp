@@ -28,21 +28,13 @@ constexpr int kSetUpDelay = 10, kListingDelay = 5, kRowSetUpDelay = 5, kRestartD
 constexpr int kForcedRestartDelay = 11;
 constexpr int kFollowDelay = 2, kDeleteDelay = 5, kButtonCheck = 30, kButtonFirstCheck = 2, kEditWait = 2;
 
-bool onBrowserScreen(const eng::World& w) {
-    return w.room() == rooMenuLevelWorldCustom;
-}
+bool onBrowserScreen(const eng::World& w) { return w.room() == rooMenuLevelWorldCustom; }
 
-ObjCustomLevelsController* controllerOf(const eng::World& w) {
-    return w.first<ObjCustomLevelsController>();
-}
+ObjCustomLevelsController* controllerOf(const eng::World& w) { return w.first<ObjCustomLevelsController>(); }
 
-bool dialogOpen(const eng::World& w) {
-    return w.exists(objScreenWarningEraseData);
-}
+bool dialogOpen(const eng::World& w) { return w.exists(objScreenWarningEraseData); }
 
-double lineHeight(eng::World& w) {
-    return listTextHeight(w, "M");
-}
+double lineHeight(eng::World& w) { return listTextHeight(w, "M"); }
 
 double topHeight(const Game& game) {
     const eng::SpriteInfo* top = game.registry.sprite(sprCustomLevelsTop);
@@ -102,9 +94,7 @@ void parkOrShow(eng::Instance& i, bool shown) {
     i.visible = shown;
 }
 
-bool selected(const Global& g, double number) {
-    return eng::realEq(g.customLevelsNowPlayingN, number);
-}
+bool selected(const Global& g, double number) { return eng::realEq(g.customLevelsNowPlayingN, number); }
 
 } // namespace
 
@@ -122,8 +112,7 @@ std::vector<std::string> scrFindCustomLevels(const fs::path& root, const std::st
         root, [&](const fs::path& p) { return lower(p.extension().string()) == wanted; }, kMaxFolderDepth);
     std::vector<std::string> out;
     out.reserve(found.size());
-    for (const fs::path& p : found)
-        out.push_back(p.string());
+    for (const fs::path& p : found) out.push_back(p.string());
     return out;
 }
 
@@ -143,15 +132,11 @@ std::string levelLabel(const std::string& path, const std::string& prefix) {
     return base.size() > prefix.size() ? base.substr(prefix.size()) : "";
 }
 
-bool levelReadable(const std::string& path) {
-    return eng::files::canRead(path, level_file::kMaxFileBytes);
-}
+bool levelReadable(const std::string& path) { return eng::files::canRead(path, level_file::kMaxFileBytes); }
 
 // The hook for the published level's screenshot: once publishing keeps a preview picture per level, this gives the
 // sprite made from it, and the panel draws it beside the selected row.
-int levelPreviewSprite(const Game&, const std::string&) {
-    return -1;
-}
+int levelPreviewSprite(const Game&, const std::string&) { return -1; }
 
 bool loadPanelHidden(const eng::World& w) {
     const ObjCustomLevelsController* c = controllerOf(w);
@@ -233,9 +218,7 @@ void ObjCustomLevelsController::alarm0() {
     alarm[3] = kRestartDelay;
 }
 
-void ObjCustomLevelsController::alarm3() {
-    world().roomRestart();
-}
+void ObjCustomLevelsController::alarm3() { world().roomRestart(); }
 
 // In the start menu the panel and its scroll buttons stand in place only while it shows; parked, they also take
 // the rows out of their window.
@@ -248,12 +231,8 @@ void ObjCustomLevelsController::step() {
         w.forEach(button, [&](eng::Instance& i) { parkOrShow(i, shown); });
 }
 
-void ObjCustomLevelsController::wheelUp() {
-    scrollUp(*this, kWheelStep);
-}
-void ObjCustomLevelsController::wheelDown() {
-    scrollDown(*this, kWheelStep);
-}
+void ObjCustomLevelsController::wheelUp() { scrollUp(*this, kWheelStep); }
+void ObjCustomLevelsController::wheelDown() { scrollDown(*this, kWheelStep); }
 
 void ObjCustomLevelsController::draw() {
     if (amInit != 1 || !visible || specialInvisible != 0) return;
@@ -267,17 +246,12 @@ void ObjCustomLevelsController::draw() {
     if (preview >= 0) d.sprite(preview, 0, x + kRowWidth + 60, y + top);
 }
 
-void ObjCustomLevelsController::roomEnd() {
-    raw.clear();
-}
+void ObjCustomLevelsController::roomEnd() { raw.clear(); }
 
 // ---- the rows ----------------------------------------------------------------------------------------------------
 
 void ObjCustomLevelsLevelBtn::create() {
-    homeY = y;
-    y = homeY + global.customLevelsScrollY;
-    image_xscale = kRowWidth;
-    image_yscale = lineHeight(world());
+    startListRow(*this, homeY, global.customLevelsScrollY, kRowWidth);
     alarm[0] = kRowSetUpDelay;
 }
 
@@ -311,7 +285,7 @@ void ObjCustomLevelsLevelBtn::leftPressed() {
 void ObjCustomLevelsLevelBtn::draw() {
     eng::World& w = world();
     const ObjCustomLevelsController* c = controllerOf(w);
-    if (!c || y < c->y - eng::kEpsilon || y > c->y + c->bgHeight + eng::kEpsilon) {
+    if (!c || !inListWindow(y, c->y, c->bgHeight)) {
         doDraw = 0;
         return;
     }
@@ -333,13 +307,9 @@ void ObjCustomLevelsLevelBtn::draw() {
 
 // ---- a row's delete button ---------------------------------------------------------------------------------------
 
-void ObjCustomLevelsLevelBtnDelete::create() {
-    alarm[0] = kFollowDelay;
-}
+void ObjCustomLevelsLevelBtnDelete::create() { alarm[0] = kFollowDelay; }
 
-void ObjCustomLevelsLevelBtnDelete::alarm0() {
-    following = true;
-}
+void ObjCustomLevelsLevelBtnDelete::alarm0() { following = true; }
 
 void ObjCustomLevelsLevelBtnDelete::step() {
     if (!following) return;
@@ -452,12 +422,8 @@ void ObjBtnEditCustomLevels::leftPressed() {
     if (room >= 0) w.roomGoto(room);
 }
 
-void ObjCustomLevelsScrollUpBtn::leftHeld() {
-    scrollUp(*this, kButtonStep);
-}
-void ObjCustomLevelsScrollDownBtn::leftHeld() {
-    scrollDown(*this, kButtonStep);
-}
+void ObjCustomLevelsScrollUpBtn::leftHeld() { scrollUp(*this, kButtonStep); }
+void ObjCustomLevelsScrollDownBtn::leftHeld() { scrollDown(*this, kButtonStep); }
 
 void ObjCustomLevelsCloseBtn::step() {
     const ObjCustomLevelsController* c = controllerOf(world());

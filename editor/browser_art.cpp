@@ -17,16 +17,6 @@ using eng::SpriteInfo;
 
 const Color kInk = Color::hex(0x1a1028);
 
-void caption(Canvas& c, const std::string& text, double cx, double cy, double height) {
-    art::LetterStyle style;
-    style.height = height;
-    style.stroke = height / 5.5;
-    style.fill = art::ui().faceLight;
-    style.outline = kInk;
-    style.outlineWidth = 2.5;
-    art::paintLettersCentred(c, text, cx, cy, style);
-}
-
 void paintTop(Canvas& c, int, const SpriteInfo& s) {
     c.roundRect(0, 0, s.width, s.height + 14, 14, art::ui().gold);
     c.roundRect(5, 5, s.width - 10, s.height + 10, 10, Color::hex(0xf6f1e6));
@@ -34,12 +24,10 @@ void paintTop(Canvas& c, int, const SpriteInfo& s) {
 
 void paintTitle(Canvas& c, int frame, const SpriteInfo& s) {
     art::paintPanel(c, 4, 2, s.width - 8, s.height - 4, art::ui().panel, art::ui().face);
-    caption(c, frame == 0 ? "CUSTOM LEVELS" : "LOAD LEVEL", s.width / 2.0, s.height / 2.0, 18);
+    paintListCaption(c, frame == 0 ? "CUSTOM LEVELS" : "LOAD LEVEL", s.width / 2.0, s.height / 2.0, 18);
 }
 
-void paintRow(Canvas& c, int, const SpriteInfo&) {
-    c.setPixel(0, 0, Color::hex(0xffffff, 0));
-}
+void paintRow(Canvas& c, int, const SpriteInfo&) { c.setPixel(0, 0, Color::hex(0xffffff, 0)); }
 
 void paintDelete(Canvas& c, int, const SpriteInfo& s) {
     const double cx = s.width / 2.0, cy = s.height / 2.0;
@@ -51,16 +39,12 @@ void paintDelete(Canvas& c, int, const SpriteInfo& s) {
 
 void paintWide(Canvas& c, const SpriteInfo& s, const char* text, Color face) {
     art::paintButton(c, 4, 4, s.width - 8, s.height - 10, art::ButtonState::Normal, face);
-    caption(c, text, s.width / 2.0, s.height / 2.0 - 3, 22);
+    paintListCaption(c, text, s.width / 2.0, s.height / 2.0 - 3, 22);
     c.outline(kInk, 2);
 }
 
-void paintPlay(Canvas& c, int, const SpriteInfo& s) {
-    paintWide(c, s, "PLAY", Color::hex(0x4cbb4a));
-}
-void paintEdit(Canvas& c, int, const SpriteInfo& s) {
-    paintWide(c, s, "EDIT", Color::hex(0xe8a23a));
-}
+void paintPlay(Canvas& c, int, const SpriteInfo& s) { paintWide(c, s, "PLAY", Color::hex(0x4cbb4a)); }
+void paintEdit(Canvas& c, int, const SpriteInfo& s) { paintWide(c, s, "EDIT", Color::hex(0xe8a23a)); }
 
 // LOAD LEVEL: an open folder beside the words.
 void paintLoadLevel(Canvas& c, int, const SpriteInfo& s) {
@@ -68,19 +52,13 @@ void paintLoadLevel(Canvas& c, int, const SpriteInfo& s) {
     const double fx = 22, fy = 18;
     c.roundRect(fx, fy, 16, 8, 3, Color::hex(0x3b3158));
     c.roundRect(fx, fy + 5, 34, 22, 3, Color::hex(0x5b4f88));
-    caption(c, "LOAD LEVEL", s.width / 2.0 + 20, s.height / 2.0 - 3, 20);
+    paintListCaption(c, "LOAD LEVEL", s.width / 2.0 + 20, s.height / 2.0 - 3, 20);
     c.outline(kInk, 2);
 }
 
-void paintScrollUp(Canvas& c, int, const SpriteInfo& s) {
-    paintListButton(c, s, ListButtonMark::Up);
-}
-void paintScrollDown(Canvas& c, int, const SpriteInfo& s) {
-    paintListButton(c, s, ListButtonMark::Down);
-}
-void paintClose(Canvas& c, int, const SpriteInfo& s) {
-    paintListButton(c, s, ListButtonMark::Close);
-}
+void paintScrollUp(Canvas& c, int, const SpriteInfo& s) { paintListButton(c, s, ListButtonMark::Up); }
+void paintScrollDown(Canvas& c, int, const SpriteInfo& s) { paintListButton(c, s, ListButtonMark::Down); }
+void paintClose(Canvas& c, int, const SpriteInfo& s) { paintListButton(c, s, ListButtonMark::Close); }
 
 } // namespace
 

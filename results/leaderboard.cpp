@@ -158,10 +158,7 @@ void ObjLeaderboardSpeedrunner::draw() {
 void ObjLeaderboardSpeedrunnerLevelBtn::create() {
     myCol = 0xFFFFFF;
     myStartCol = 0xFFFFFF;
-    homeY = y;
-    y = homeY + global.leaderboardSpeedrunnerScrollY;
-    image_xscale = kRowWidth;
-    image_yscale = lineHeight(world());
+    startListRow(*this, homeY, global.leaderboardSpeedrunnerScrollY, kRowWidth);
     alarm[0] = kRowSetUpDelay;
 }
 
@@ -186,7 +183,7 @@ void ObjLeaderboardSpeedrunnerLevelBtn::leftPressed() {
 void ObjLeaderboardSpeedrunnerLevelBtn::draw() {
     eng::World& w = world();
     const ObjLeaderboardSpeedrunner* panel = panelOf(w);
-    if (!panel || y < panel->y - eng::kEpsilon || y > panel->y + kListHeight + eng::kEpsilon) {
+    if (!panel || !inListWindow(y, panel->y, kListHeight)) {
         doDraw = 0;
         return;
     }

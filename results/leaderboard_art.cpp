@@ -14,16 +14,6 @@ using eng::SpriteInfo;
 
 const Color kInk = Color::hex(0x1a1028);
 
-void caption(Canvas& c, const char* text, double cx, double cy, double height) {
-    art::LetterStyle style;
-    style.height = height;
-    style.stroke = height / 5.5;
-    style.fill = art::ui().faceLight;
-    style.outline = kInk;
-    style.outlineWidth = 2.5;
-    art::paintLettersCentred(c, text, cx, cy, style);
-}
-
 // A podium of three steps with a star over the first place, and the word under it.
 void paintButton(Canvas& c, int, const SpriteInfo& s) {
     art::paintButton(c, 4, 4, s.width - 8, s.height - 10, art::ButtonState::Normal, art::ui().face);
@@ -32,7 +22,7 @@ void paintButton(Canvas& c, int, const SpriteInfo& s) {
     c.rect(33, base - 28, 15, 28, art::ui().gold);
     c.rect(48, base - 10, 15, 10, art::ui().bronze);
     art::paintStar(c, 40.5, base - 38, 7, art::ui().gold);
-    caption(c, "BEST RUNS", 130, s.height / 2.0 - 2, 14);
+    paintListCaption(c, "BEST RUNS", 130, s.height / 2.0 - 2, 14);
     c.outline(kInk, 2);
 }
 
@@ -53,7 +43,7 @@ void paintBottom(Canvas& c, int, const SpriteInfo& s) {
 
 void paintTitle(Canvas& c, int, const SpriteInfo& s) {
     art::paintPanel(c, 4, 2, s.width - 8, s.height - 4, art::ui().panel, art::ui().face);
-    caption(c, "SPEEDRUN LEADERBOARD", s.width / 2.0, s.height / 2.0, 16);
+    paintListCaption(c, "SPEEDRUN LEADERBOARD", s.width / 2.0, s.height / 2.0, 16);
 }
 
 void paintRow(Canvas& c, int, const SpriteInfo&) { c.setPixel(0, 0, Color::hex(0xffffff, 0)); }

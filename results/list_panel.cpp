@@ -1,7 +1,15 @@
 #include "results/list_panel.hpp"
 
+#include "platform/art/letters.hpp"
 #include "platform/art/shapes.hpp"
+#include "platform/engine/real.hpp"
 #include "state/ids.hpp"
+
+namespace {
+
+const art::Color kInk = art::Color::hex(0x1a1028);
+
+} // namespace
 
 double listTextHeight(eng::World& w, const std::string& text) {
     const int font = w.draw.font();
@@ -11,6 +19,17 @@ double listTextHeight(eng::World& w, const std::string& text) {
     return h;
 }
 
+void startListRow(eng::Instance& row, double& homeY, double scrollY, double width) {
+    homeY = row.y;
+    row.y = homeY + scrollY;
+    row.image_xscale = width;
+    row.image_yscale = listTextHeight(row.world(), "M");
+}
+
+bool inListWindow(double y, double top, double height) {
+    return y >= top - eng::kEpsilon && y <= top + height + eng::kEpsilon;
+}
+
 void drawListRow(eng::Draw& d, double x, double y, double width, double h, bool selected, int colour, int border) {
     if (selected) {
         d.rectangleColor(x, y + 1, x + width - 1, y + h, border, false);
@@ -18,6 +37,16 @@ void drawListRow(eng::Draw& d, double x, double y, double width, double h, bool 
     } else {
         d.rectangleColor(x, y, x + width - 1, y + h, colour, false);
     }
+}
+
+void paintListCaption(art::Canvas& c, const std::string& text, double cx, double cy, double height) {
+    art::LetterStyle style;
+    style.height = height;
+    style.stroke = height / 5.5;
+    style.fill = art::ui().faceLight;
+    style.outline = kInk;
+    style.outlineWidth = 2.5;
+    art::paintLettersCentred(c, text, cx, cy, style);
 }
 
 void paintListButton(art::Canvas& c, const eng::SpriteInfo& s, ListButtonMark mark) {
@@ -36,5 +65,5 @@ void paintListButton(art::Canvas& c, const eng::SpriteInfo& s, ListButtonMark ma
         c.line(cx - 7, cy + 7, cx + 7, cy - 7, 4, white);
         break;
     }
-    c.outline(art::Color::hex(0x1a1028), 2);
+    c.outline(kInk, 2);
 }
