@@ -207,6 +207,24 @@ TEST_F(EditorLoad, ALevelSavedOpenedAndSavedAgainIsTheSameLevel) {
     EXPECT_EQ(play.world().backgrounds[3].x, 100);
 }
 
+TEST_F(EditorLoad, EachNewLevelSavedAsItStandsReadsBackWithoutAFault) {
+    for (int room : {rooLE_Small, rooLE_Medium, rooLE_Large}) {
+        editortest::EditorRoom r;
+        r.enterAndSettle(room);
+        const std::filesystem::path path = r.game.data.path / "fresh.ini";
+        ASSERT_TRUE(level_rooms::writeRoom(r.world(), r.global(), level_rooms::Writer::Save, path));
+        const level_file::ReadResult read =
+            level_rooms::read(path, r.game.game->registry, level_rooms::Reader::PlayRoom, r.global());
+        ASSERT_TRUE(read.ok);
+        EXPECT_TRUE(read.problems.empty()) << read.problems.front();
+        EXPECT_EQ(read.level.size, room == rooLE_Small ? 1 : room == rooLE_Medium ? 2 : 3);
+        EXPECT_EQ(read.level.bgT[0], 0) << "the plain sky";
+        EXPECT_EQ(read.level.bgT[1], 97) << "an empty layer";
+        EXPECT_GE(r.world().room_width, 1024 * read.level.size);
+        EXPECT_GE(r.world().room_height, 768 * read.level.size);
+    }
+}
+
 TEST_F(EditorLoad, AFileWithoutAMarkerOpensWithoutOne) {
     level_file::Level l = level();
     l.placed.erase(l.placed.begin());
