@@ -7,6 +7,7 @@
 #include "editor/dummies.hpp"
 #include "editor/level_file.hpp"
 #include "editor/level_rooms.hpp"
+#include "editor/start_menu.hpp"
 #include "editor/toolbar.hpp"
 #include "tests/editor/editor_fixture.hpp"
 
@@ -204,6 +205,24 @@ TEST_F(EditorLoad, ALevelSavedOpenedAndSavedAgainIsTheSameLevel) {
     EXPECT_EQ(play.world().first(objPlayer)->object_index, objPlayerPowerupHammer);
     EXPECT_EQ(play.world().count(objJabbaBasic), 1);
     EXPECT_EQ(play.world().backgrounds[3].x, 100);
+}
+
+TEST_F(EditorLoad, EachNewLevelSavedAsItStandsReadsBackWithoutAFault) {
+    for (int room : {rooLE_Small, rooLE_Medium, rooLE_Large}) {
+        editortest::EditorRoom r;
+        r.enterAndSettle(room);
+        const std::filesystem::path path = r.game.data.path / "fresh.ini";
+        ASSERT_TRUE(level_rooms::writeRoom(r.world(), r.global(), level_rooms::Writer::Save, path));
+        const level_file::ReadResult read =
+            level_rooms::read(path, r.game.game->registry, level_rooms::Reader::PlayRoom, r.global());
+        ASSERT_TRUE(read.ok);
+        EXPECT_TRUE(read.problems.empty()) << read.problems.front();
+        EXPECT_EQ(read.level.size, room == rooLE_Small ? 1 : room == rooLE_Medium ? 2 : 3);
+        EXPECT_EQ(read.level.bgT[0], 0) << "the plain sky";
+        EXPECT_EQ(read.level.bgT[1], 97) << "an empty layer";
+        EXPECT_GE(r.world().room_width, 1024 * read.level.size);
+        EXPECT_GE(r.world().room_height, 768 * read.level.size);
+    }
 }
 
 TEST_F(EditorLoad, AFileWithoutAMarkerOpensWithoutOne) {
@@ -588,6 +607,19 @@ TEST_F(EditorRoomTest, TwoHudsBecomeOneWithin30Frames) {
     EXPECT_EQ(world().count(objLE_HUD), 1);
 }
 
+TEST_F(EditorRoomTest, TheHudsVisibilityIsTheWholeGuis) {
+    enterAndSettle();
+    world().first(objLE_HUD)->visible = false;
+    runFrames(1);
+    for (int object : {objBtnLE_Playtest, objBtnLE_Grid, objBtnLE_SaveLevel, objBtnLE_Settings, objBtnLE_Help,
+                       objBtnLE_Platforms, objBtnLE_Backgrounds, objBtnLE_Arrow1Right, objBtnLE_Arrow1Left,
+                       objLE_GridDraw, objCursor})
+        EXPECT_FALSE(world().first(object)->visible) << world().registry().object(object)->name;
+    world().destroyAll(objLE_HUD);
+    runFrames(1);
+    EXPECT_TRUE(pointer()->visible) << "without a HUD the pointer shows";
+}
+
 TEST_F(EditorRoomTest, TheGuiTeardownKeepsThePlayButtonAndWhatIsPlaced) {
     enterAndSettle();
     world().instanceCreate(skyX(), skyY(), objLE_DummyJabbaBasic);
@@ -682,6 +714,56 @@ TEST_F(EditorRoomTest, TheSizeButtonsWaitTenFramesThenFadeIntoTheirRoom) {
     runFrames(10);
     EXPECT_EQ(world().room(), rooLE_Medium);
     EXPECT_EQ(global().customRoomSize, 2);
+}
+
+TEST(EditorStartMenu, TheSizeButtonsStandByTheDisplay) {
+    using K = eng::SystemKind;
+    struct Case {
+        K kind;
+        int w, h;
+        double y;
+    };
+    const Case cases[] = {
+        {K::Windows, 1024, 768, 362 - 32}, {K::Windows, 900, 700, 362 + 32}, {K::Android, 1280, 720, 362 + 88},
+        {K::IOS, 1136, 640, 362 + 40},     {K::Android, 1920, 1080, 362 + 88}, {K::WindowsPhone, 1280, 768, 362 + 64},
+        {K::Linux, 1920, 1080, 362 - 32},
+    };
+    for (const Case& c : cases) {
+        eng::SystemInfo s;
+        s.kind = c.kind;
+        s.displayWidth = c.w;
+        s.displayHeight = c.h;
+        EXPECT_EQ(sizeButtonY(362, s), c.y) << eng::systemKindName(c.kind) << " " << c.w << "x" << c.h;
+    }
+}
+
+// The things that a playtest makes without a dummy of their own leave the editor by themselves once it stops.
+TEST_F(EditorRoomTest, AStrayCraftLordOrBallLeavesOnceNoPlaytestRuns) {
+    enterAndSettle();
+    for (int stray : {objPenguinCyborgDeadFly, objSquidCyborgAlive, objSquidBall1}) {
+        world().instanceCreate(skyX(), skyY(), stray);
+        global().playTesting = 1;
+        runFrames(1);
+        EXPECT_EQ(world().count(stray), 1) << "kept during a playtest";
+        global().playTesting = 0;
+        runFrames(1);
+        EXPECT_EQ(world().count(stray), 0) << world().registry().object(stray)->name;
+    }
+}
+
+TEST_F(EditorRoomTest, InThePauseMenuThePointerWrapsInsideThePauseButtonsBox) {
+    enterAndSettle();
+    global().gamepaused = 1;
+    const eng::Instance* pause = world().instanceCreate(view().xview + 400, view().yview + 600, objBtnPause);
+    world().instanceCreate(view().xview + 512, view().yview + 100, objHeadlinePause);
+    runFrames(1);
+    ASSERT_TRUE(world().exists(objHeadlinePause));
+    const double bx = pause->x, by = pause->y;
+    pointer()->x = bx + 1025;
+    pointer()->y = by - 801;
+    runFrames(1);
+    EXPECT_EQ(pointer()->x, bx - 24);
+    EXPECT_EQ(pointer()->y, by + 100);
 }
 
 } // namespace
