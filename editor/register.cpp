@@ -6,6 +6,7 @@
 #include "editor/pager_arrows.hpp"
 #include "editor/player_start.hpp"
 #include "editor/playtest_button.hpp"
+#include "editor/save_dialog.hpp"
 #include "editor/start_menu.hpp"
 #include "editor/toolbar.hpp"
 #include "state/registration.hpp"
@@ -13,11 +14,13 @@
 void registerEditorObjects(eng::Registry& registry) {
     registerCursorArt();
     registerEditorArt();
+    registerSaveDialogArt();
     eng::bindObject<ObjCursor>(registry, objCursor, "objCursor");
     eng::bindObject<ObjLE_DummyPlayer>(registry, objLE_DummyPlayer, "objLE_DummyPlayer");
     registerDummies(registry);
     registerPlaytestButton(registry);
     registerToolbarObjects(registry);
+    registerSaveDialog(registry);
     registerStartMenu(registry);
     registerBrowser(registry);
     registerPagerArrows(registry);
