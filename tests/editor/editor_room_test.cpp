@@ -267,6 +267,18 @@ TEST_F(EditorRoomTest, LeavingTheRoomTakesTheGuiDown) {
     EXPECT_FALSE(world().exists(objLE_HUD));
 }
 
+TEST_F(EditorRoomTest, TheTempSaveLastsWhileTheEditorRoomsDo) {
+    enterAndSettle();
+    const std::filesystem::path temp = level_rooms::tempSavePath(world());
+    ASSERT_TRUE(level_rooms::writeRoom(world(), global(), level_rooms::Writer::TempSave, temp));
+    world().roomGoto(rooLE_Small);
+    runFrames(1);
+    EXPECT_TRUE(std::filesystem::exists(temp)) << "an editor room keeps it";
+    world().roomGoto(rooMenuLevelEditorInit);
+    runFrames(1);
+    EXPECT_FALSE(std::filesystem::exists(temp));
+}
+
 // ---- the marker and the camera ----
 
 TEST_F(EditorRoomTest, TheWheelZoomsInHalfStepsWithinTheSmallLevelsRange) {
