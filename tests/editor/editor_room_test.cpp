@@ -506,6 +506,26 @@ TEST_F(EditorRoomTest, AfterEscapeNothingIsPickedUpUntilARightPressAndTwelveFram
     EXPECT_EQ(dummies(), 0) << "12 frames after the right press";
 }
 
+TEST_F(EditorRoomTest, ARightPressOnTheToolbarDeletesNothingBeneathIt) {
+    enterAndSettle();
+    const eng::Instance* grid = world().first(objBtnLE_Grid);
+    const double x = grid->x + 10, y = grid->y + 10;
+    ASSERT_TRUE(world().instanceCreate(x, y, objLE_DummyJabbaBasic)->bbox().contains(x, y));
+    hover(x, y);
+    holdButton(eng::MouseButton::Right, 1);
+    EXPECT_EQ(dummies(), 1);
+}
+
+TEST_F(EditorRoomTest, APointerThatTheGamepadMovedStaysUntilTheMouseMoves) {
+    enterAndSettle();
+    hover(skyX(), skyY());
+    pointer()->x = skyX() + 150; // where the gamepad's stick put it
+    runFrames(3);
+    EXPECT_EQ(pointer()->x, skyX() + 150);
+    hover(skyX() + 10, skyY());
+    EXPECT_EQ(pointer()->x, skyX() + 10);
+}
+
 TEST_F(EditorRoomTest, OnePointerRemainsAndItWrapsAroundTheView) {
     enterAndSettle();
     world().instanceCreate(0, 0, objCursor);
