@@ -55,6 +55,31 @@ TEST_F(EditorRoomTest, ANewLevelOpensOnThePlatformsWithItsPagerFromFrame16) {
     EXPECT_EQ(world().count(objLE_DummyPlayer), 1);
 }
 
+TEST_F(EditorRoomTest, ThePagerArrowsTurnThePagesWithoutWrapping) {
+    enterAndSettle();
+    global().leGuiItemsPageTotal = 2;
+    global().leGuiItemsPageCurrent = 1;
+    runFrames(1);
+    const eng::Instance* next = world().first(objBtnLE_Arrow1Right);
+    const eng::Instance* previous = world().first(objBtnLE_Arrow1Left);
+    EXPECT_EQ(next->image_index, 1) << "lit: a page to go";
+    EXPECT_EQ(previous->image_index, 0);
+    EXPECT_NEAR(next->x, view().xview + view().wview / 1.4104, 1e-9);
+    EXPECT_NEAR(previous->y, view().yview + view().hview / 1.118, 1e-9);
+    auto pressOn = [this](const eng::Instance* arrow) {
+        const eng::BBox b = arrow->bbox();
+        clickAt((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    };
+    pressOn(next);
+    EXPECT_EQ(global().leGuiItemsPageCurrent, 2);
+    pressOn(next);
+    EXPECT_EQ(global().leGuiItemsPageCurrent, 2) << "no page 3, and no wrap";
+    pressOn(previous);
+    EXPECT_EQ(global().leGuiItemsPageCurrent, 1);
+    pressOn(previous);
+    EXPECT_EQ(global().leGuiItemsPageCurrent, 1);
+}
+
 struct EditorLoad : EditorRoomTest {
     std::filesystem::path file;
     void sendForEditing(const level_file::Level& level) {
