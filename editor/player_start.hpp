@@ -16,9 +16,23 @@ struct ObjLE_DummyPlayer : GameObject {
     double yPreviousMouse = 0;
     std::string mySteamName = "-100";
 
+    // The save and the publish (level_save.cpp). A publish keeps the name, the files and the grid setting it
+    // started with, whatever happens in the editor while its steps run.
+    std::string snapshot;      // the preview picture's file name
+    double tempGrid = 1;       // the grid setting before the preview
+    std::string publishName;   // the level's name
+    std::string publishSteam;  // the Steam name, cleaned for file names
+    std::string publishFile;   // the level file's name: prefix + Steam name + "_" + name + ".ini"
+
     void create();
     void destroy();
-    void alarm5(); // the start form changed in the settings panel
+    void alarm3();  // a save
+    void alarm5();  // the start form changed in the settings panel
+    void alarm6();  // "level successfully saved!"
+    void alarm7();  // a save and publish: the write
+    void alarm9();  // the publish's preview picture
+    void alarm11(); // the publish's preview to the cloud, the grid and pointer back
+    void alarm10(); // the Workshop item
     void leftPressed();
     void leftHeld();
     void leftReleased();

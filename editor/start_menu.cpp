@@ -1,5 +1,6 @@
 #include "editor/start_menu.hpp"
 
+#include "editor/browser.hpp"
 #include "menus/button_base.hpp"
 #include "menus/menu_scripts.hpp"
 #include "state/registration.hpp"
@@ -22,10 +23,6 @@ const SizeButton* buttonOf(int object) {
         if (b.object == object) return &b;
     return nullptr;
 }
-
-// The buttons act once the room's first 10 frames, in which the load panel of saved levels is set up, are over.
-// That panel, the browser of saved levels, is not in this menu yet, so it can never be open here.
-bool loadPanelHidden(const eng::World& w) { return w.roomFrame() >= 10; }
 
 } // namespace
 
@@ -55,7 +52,7 @@ void ObjBtnLE_Small::animationEnd() {
 
 void ObjBtnLE_Small::leftPressed() {
     const SizeButton* b = buttonOf(object_index);
-    if (!b || !loadPanelHidden(world())) return;
+    if (!b || !browser::loadPanelHidden(world())) return;
     scrBtnClickSound(*this);
     if (global.fadeToBlack != 1) fadeToRoom(global, b->room);
 }

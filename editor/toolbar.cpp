@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/editor_state.hpp"
+#include "editor/save_dialog.hpp"
 #include "play/room_kinds.hpp"
 #include "state/registration.hpp"
 
@@ -124,9 +125,16 @@ void ObjBtnLE_Grid::draw() {
     if (tooltipShown()) scrDrawToolTip();
 }
 
-// ---- SAVE LEVEL: no key, no tooltip; its dialog comes with saving ----
+// ---- SAVE LEVEL: no key, no tooltip; a press opens the save dialog at once ----
 
 void ObjBtnLE_SaveLevel::create() {}
+
+void ObjBtnLE_SaveLevel::leftPressed() {
+    eng::World& w = world();
+    if (!save_dialog::mayOpen(w, global)) return;
+    if (global.soundsOn == 1) w.sound.play(sndBtnClick);
+    w.instanceCreate(0, 0, objLE_Save_Bg);
+}
 
 void ObjBtnLE_SaveLevel::step() {
     takeHudVisibility();
@@ -232,8 +240,9 @@ void scrLE_GUI_Destroy(eng::World& w) {
     for (int object : {objBtnLE_Grid, objBtnLE_SaveLevel, objBtnLE_Settings, objBtnLE_Help, objBtnLE_Platforms,
                        objBtnLE_Enemies, objBtnLE_Misc, objBtnLE_Decal, objBtnLE_Backgrounds, objBtnLE_Arrow1Right,
                        objBtnLE_Arrow1Left, objLE_HUD, objBtnLE_E_BlockReverseEnemy1, objBtnLE_BgUp, objBtnLE_BgDown,
-                       objLE_S_Bg, objLE_Save_Bg})
+                       objLE_S_Bg})
         w.destroyAll(object);
+    save_dialog::close(w);
 }
 
 void scrLE_GUI_Create(eng::World& w) {

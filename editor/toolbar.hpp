@@ -45,6 +45,7 @@ struct ObjBtnLE_SaveLevel : EditorControl {
     using EditorControl::EditorControl;
     void create();
     void step();
+    void leftPressed(); // opens the save dialog
     void draw();
 };
 
