@@ -55,6 +55,31 @@ TEST_F(EditorRoomTest, ANewLevelOpensOnThePlatformsWithItsPagerFromFrame16) {
     EXPECT_EQ(world().count(objLE_DummyPlayer), 1);
 }
 
+TEST_F(EditorRoomTest, ThePagerArrowsTurnThePagesWithoutWrapping) {
+    enterAndSettle();
+    global().leGuiItemsPageTotal = 2;
+    global().leGuiItemsPageCurrent = 1;
+    runFrames(1);
+    const eng::Instance* next = world().first(objBtnLE_Arrow1Right);
+    const eng::Instance* previous = world().first(objBtnLE_Arrow1Left);
+    EXPECT_EQ(next->image_index, 1) << "lit: a page to go";
+    EXPECT_EQ(previous->image_index, 0);
+    EXPECT_NEAR(next->x, view().xview + view().wview / 1.4104, 1e-9);
+    EXPECT_NEAR(previous->y, view().yview + view().hview / 1.118, 1e-9);
+    auto pressOn = [this](const eng::Instance* arrow) {
+        const eng::BBox b = arrow->bbox();
+        clickAt((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    };
+    pressOn(next);
+    EXPECT_EQ(global().leGuiItemsPageCurrent, 2);
+    pressOn(next);
+    EXPECT_EQ(global().leGuiItemsPageCurrent, 2) << "no page 3, and no wrap";
+    pressOn(previous);
+    EXPECT_EQ(global().leGuiItemsPageCurrent, 1);
+    pressOn(previous);
+    EXPECT_EQ(global().leGuiItemsPageCurrent, 1);
+}
+
 struct EditorLoad : EditorRoomTest {
     std::filesystem::path file;
     void sendForEditing(const level_file::Level& level) {
@@ -265,6 +290,18 @@ TEST_F(EditorRoomTest, LeavingTheRoomTakesTheGuiDown) {
     EXPECT_EQ(global().leGuiItemsPageCurrent, 0);
     EXPECT_EQ(global().leGuiItemsPageTotal, 0);
     EXPECT_FALSE(world().exists(objLE_HUD));
+}
+
+TEST_F(EditorRoomTest, TheTempSaveLastsWhileTheEditorRoomsDo) {
+    enterAndSettle();
+    const std::filesystem::path temp = level_rooms::tempSavePath(world());
+    ASSERT_TRUE(level_rooms::writeRoom(world(), global(), level_rooms::Writer::TempSave, temp));
+    world().roomGoto(rooLE_Small);
+    runFrames(1);
+    EXPECT_TRUE(std::filesystem::exists(temp)) << "an editor room keeps it";
+    world().roomGoto(rooMenuLevelEditorInit);
+    runFrames(1);
+    EXPECT_FALSE(std::filesystem::exists(temp));
 }
 
 // ---- the marker and the camera ----
@@ -492,6 +529,26 @@ TEST_F(EditorRoomTest, AfterEscapeNothingIsPickedUpUntilARightPressAndTwelveFram
     runFrames(10);
     holdButton(eng::MouseButton::Right, 1);
     EXPECT_EQ(dummies(), 0) << "12 frames after the right press";
+}
+
+TEST_F(EditorRoomTest, ARightPressOnTheToolbarDeletesNothingBeneathIt) {
+    enterAndSettle();
+    const eng::Instance* grid = world().first(objBtnLE_Grid);
+    const double x = grid->x + 10, y = grid->y + 10;
+    ASSERT_TRUE(world().instanceCreate(x, y, objLE_DummyJabbaBasic)->bbox().contains(x, y));
+    hover(x, y);
+    holdButton(eng::MouseButton::Right, 1);
+    EXPECT_EQ(dummies(), 1);
+}
+
+TEST_F(EditorRoomTest, APointerThatTheGamepadMovedStaysUntilTheMouseMoves) {
+    enterAndSettle();
+    hover(skyX(), skyY());
+    pointer()->x = skyX() + 150; // where the gamepad's stick put it
+    runFrames(3);
+    EXPECT_EQ(pointer()->x, skyX() + 150);
+    hover(skyX() + 10, skyY());
+    EXPECT_EQ(pointer()->x, skyX() + 10);
 }
 
 TEST_F(EditorRoomTest, OnePointerRemainsAndItWrapsAroundTheView) {
