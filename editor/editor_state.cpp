@@ -73,16 +73,3 @@ void scrLE_RemoveDummyPlatform(eng::Instance& self) {
     if (cursor && cursor->holdingRight == 1) self.instanceDestroy();
 }
 
-void scrPlayTestStop(eng::World& w) {
-    Game::of(w).global.playTesting = 0;
-    for (const char* made :
-         {"objPlayerPowerup", "objPlayerPowerDown", "objPlayerBullet1", "objPlayerHammer1", "objPenguinCyborgAlive",
-          "objPenguinCyborgDeadFly", "objSquidBall1", "objBurnFlame", "objPenguinCyborgAliveWestern",
-          "objPenguinCyborgDeadFlyWestern", "objSquidBall1Western", "objOilSplat", "objMudSplat", "objRainDrop",
-          "objSnowDrop", "objAcidDrop"}) {
-        const int object = w.registry().objectNumber(made);
-        if (object >= 0) w.destroyAll(object);
-    }
-    w.sound.stopAll();
-    scrLE_GUI_Create(w);
-}

@@ -50,6 +50,7 @@ void ObjLE_DummyPlayer::create() {
     myParentCreated = 6;
     centreView();
     global.hasTempSaved = 0;
+    alarm[0] = 5; // the first hero poll
     zoom = 1;
     const eng::ViewInfo& v = w.views[0];
     xPreviousMouse = w.input.portX() * v.wview / v.wport;

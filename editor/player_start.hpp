@@ -26,6 +26,10 @@ struct ObjLE_DummyPlayer : GameObject {
 
     void create();
     void destroy();
+    void alarm0();  // the playtest's hero poll, every 6 frames (playtest.cpp)
+    void alarm1();  // the rebuild from the temp save after a failure in a playtest
+    void alarm2();  // the playtest's temp save, 3 frames after it starts
+    void alarm4();  // the playtest's weather
     void alarm3();  // a save
     void alarm5();  // the start form changed in the settings panel
     void alarm6();  // "level successfully saved!"

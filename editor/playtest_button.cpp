@@ -1,6 +1,7 @@
 #include "editor/playtest_button.hpp"
 
 #include "editor/level_rooms.hpp"
+#include "editor/playtest.hpp"
 #include "editor/toolbar.hpp"
 #include "state/registration.hpp"
 
@@ -50,6 +51,14 @@ void ObjBtnLE_Playtest::step() {
     } else {
         depth = -500;
     }
+}
+
+void ObjBtnLE_Playtest::leftPressed() {
+    if (playtest::mayToggle(world(), global)) playtest::toggle(world());
+}
+
+void ObjBtnLE_Playtest::keyPressed(int key) {
+    if (key == global.leShortcutKeyPlay && playtest::mayToggle(world(), global)) playtest::toggle(world());
 }
 
 void ObjBtnLE_Playtest::draw() {

@@ -13,6 +13,8 @@ struct ObjBtnLE_Playtest : EditorControl {
     void alarm1(); // the pager arrows, from 16 frames on and then every 15
     void alarm2(); // the palette's page, put back after a playtest
     void step();
+    void leftPressed();        // starts or stops a playtest
+    void keyPressed(int key);  // the play key does the same
     void draw();
     void roomEnd();
 };

@@ -130,9 +130,10 @@ void ObjController::prepareLevelRoom() {
     global.backFromGame = 1;
     w.sound.stop(global.musictrackMainTheme);
     w.sound.stop(global.musictrackCredits);
-    if (rooms::isEditorOrPlay(w.room()))
+    // An editor room is silent while the level is edited: its music starts with a playtest.
+    if (rooms::isPlayRoom(w.room()))
         startCustomMusic();
-    else
+    else if (!rooms::isEditorRoom(w.room()))
         startWorldMusic();
 
     const eng::ViewInfo& v = w.views[0];
