@@ -144,6 +144,18 @@ TEST_F(Palette, APickReachesTheBrush8FramesAfterThePressAndEachClickPlacesOne) {
     clickAt(skyX() + 64, skyY());
     EXPECT_EQ(world().count(objLEP_BlocksSnowLeft), 2);
     EXPECT_EQ(brushCode(), 13) << "the code stays on the brush";
+    pointer()->myItemSprite = sprNothing;
+    pointer()->hasGhost = 0;
+    const eng::Instance* piece = world().first(objLEP_BlocksSnowLeft);
+    const double pieceX = piece->x;
+    hover(piece->x + 16, piece->y + 16);
+    down();
+    runFrames(1);
+    EXPECT_EQ(global().itemHolding, 6) << "a piece is never picked up";
+    hover(piece->x + 90, piece->y + 16);
+    up();
+    runFrames(1);
+    EXPECT_EQ(piece->x, pieceX);
 
     // Two items pressed a few frames apart: the brush ends with the one pressed last.
     pressOn(objBtnLE_Enemies);
@@ -323,6 +335,28 @@ TEST_F(Palette, APlacedReverserHidesBehindARealOneDuringAPlaytest) {
     runToRoomFrame(stopped + 5);
     EXPECT_EQ(world().count(objBlockReverseEnemy1), 0);
     EXPECT_TRUE(dummy->visible);
+}
+
+// The alive commando and squid lord are gone once the test stops (the stop takes the one, the other leaves by
+// itself), and their dummies show again.
+TEST_F(Palette, AfterAPlaytestTheAliveCommandoAndSquidLordAreDummiesAgain) {
+    for (int code : {294, 320}) {
+        pointer()->myItemSprite = code;
+        clickAt(skyX() + (code == 294 ? 0 : 160), skyY());
+    }
+    pointer()->myItemSprite = sprNothing;
+    const long started = pressPlay();
+    runToRoomFrame(started + 30);
+    EXPECT_EQ(world().count(objPenguinCyborgAlive), 1);
+    EXPECT_EQ(world().count(objSquidCyborgAlive), 1);
+    const long stopped = pressPlay();
+    runToRoomFrame(stopped + 5);
+    EXPECT_EQ(world().count(objPenguinCyborgAlive), 0);
+    EXPECT_EQ(world().count(objSquidCyborgAlive), 0);
+    for (int dummy : {objLE_DummyPenguinCyborgAlive, objLE_DummySquidCyborgAlive}) {
+        ASSERT_EQ(world().count(dummy), 1);
+        EXPECT_TRUE(world().first(dummy)->visible);
+    }
 }
 
 } // namespace
