@@ -15,6 +15,7 @@ constexpr Level kWorld1[] = {
     {"rooW1_Level6", 600},
     {"rooW1_Level5", 900},
     {"rooW1_Level1_4", 700},
+    {"rooW1_Level1_3", 1100},
 };
 
 constexpr WrongMove kWorld1WrongMoves[] = {
@@ -55,6 +56,10 @@ constexpr WrongMove kWorld1WrongMoves[] = {
     // second leaves a moment for the spikes.
     {"rooW1_Level1_4", "a full jump into the first block's side", "83 tap up", "77 tap up\n", "00x0e08", 700},
     {"rooW1_Level1_4", "no jump over the spikes after the hop", "179 tap up", "", "00x0e08", 700},
+    // Level 18: turned round at the sign, the hero must climb, or he walks back into the spikes he jumped.
+    {"rooW1_Level1_3", "no climb onto the lower ledge", "391 tap up", "", "00x0e08", 1100},
+    {"rooW1_Level1_3", "an early jump for the coin over the cliff's spikes", "800 tap up", "775 tap up\n", "00x0e08",
+     1100},
 };
 
 } // namespace
