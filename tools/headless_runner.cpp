@@ -24,6 +24,7 @@ struct Options {
     std::filesystem::path map;  // --map: draw the room to this PNG instead of running the game
     std::string find;           // --find: search the jumps that win this room
     std::filesystem::path out;  // --out: where --find writes the replay
+    std::filesystem::path with; // --with: events every run of --find plays besides its jumps
     bool framesGiven = false;
 };
 
@@ -32,7 +33,7 @@ int usage(std::ostream& err, const std::string& why) {
         << "usage: tarnivo-headless [--frames N] [--data DIR] [--input FILE] [--system KIND] [--room NAME]"
            " [--seed N] [--display WxH]\n"
            "       tarnivo-headless --room NAME --map FILE.png [--input FILE] [--frames N]\n"
-           "       tarnivo-headless --find ROOM [--out FILE.input] [--frames N]\n";
+           "       tarnivo-headless --find ROOM [--out FILE.input] [--with FILE.input] [--frames N]\n";
     return 2;
 }
 
@@ -45,6 +46,14 @@ std::string roomName(const Game& g, int number) {
 int findLevel(const Options& o, std::ostream& out, std::ostream& err) {
     tools::FinderOptions finder;
     if (o.framesGiven) finder.frames = o.frames;
+    if (!o.with.empty()) {
+        auto fixed = eng::files::readText(o.with, 1u << 20);
+        if (!fixed) {
+            err << "cannot read " << o.with.string() << "\n";
+            return 1;
+        }
+        finder.fixed = *fixed + "\n";
+    }
     tools::FinderResult r = tools::findJumps(o.find, finder, &out);
     if (!r.won) {
         err << "no win found for " << o.find << " in " << r.runs << " runs; the furthest run reached frame "
@@ -55,7 +64,8 @@ int findLevel(const Options& o, std::ostream& out, std::ostream& err) {
     }
     tools::centreJumps(o.find, finder.frames, r);
     std::string replay = "# The solution replay of " + o.find + ", found by the level finder: run it with\n#   "
-                         "tarnivo-headless --room " + o.find + " --input data/replays/" + o.find + ".input\n";
+                         "tarnivo-headless --room " + o.find + " --input data/replays/" + o.find + ".input\n" +
+                         finder.fixed;
     for (std::size_t i = 0; i < r.jumps.size(); ++i)
         replay += std::to_string(r.jumps[i]) + " tap up     # slack -" + std::to_string(r.slackEarly[i]) + " +" +
                   std::to_string(r.slackLate[i]) + "\n";
@@ -81,6 +91,7 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
             else if (a == "--map") o.map = value();
             else if (a == "--find") o.find = value();
             else if (a == "--out") o.out = value();
+            else if (a == "--with") o.with = value();
             else if (a == "--data") o.data = value();
             else if (a == "--input") o.input = value();
             else if (a == "--room") o.room = value();

@@ -27,7 +27,7 @@ public:
         PlayOptions play;
         play.frames = o_.frames;
         play.stallFrames = kStall;
-        PlayResult r = playRoom(room_, eng::InputScript::parse(jumpScript(jumps)), play);
+        PlayResult r = playRoom(room_, eng::InputScript::parse(o_.fixed + jumpScript(jumps)), play);
         Outcome out;
         out.won = r.won();
         out.end = r.failureFrame >= 0 ? r.failureFrame : r.stuckFrame >= 0 ? r.stuckFrame : r.framesRun;
@@ -128,6 +128,7 @@ FinderResult findJumps(const std::string& room, const FinderOptions& options, st
     result.furthestFailure = finder.furthest;
     result.furthestCode = finder.furthestCode;
     result.furthestJumps = finder.furthestJumps;
+    result.fixed = options.fixed;
     return result;
 }
 
@@ -135,7 +136,7 @@ void measureSlack(const std::string& room, long frames, FinderResult& result, in
     PlayOptions play;
     play.frames = frames;
     auto wins = [&](const std::vector<long>& jumps) {
-        return playRoom(room, eng::InputScript::parse(jumpScript(jumps)), play).won();
+        return playRoom(room, eng::InputScript::parse(result.fixed + jumpScript(jumps)), play).won();
     };
     result.slackEarly.assign(result.jumps.size(), 0);
     result.slackLate.assign(result.jumps.size(), 0);

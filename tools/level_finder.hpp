@@ -16,6 +16,9 @@ struct FinderOptions {
     int step = 2;        // frames between the candidates tried
     int maxJumps = 60;
     int maxRuns = 6000;  // a search that has not won by then gives up
+    // Events every run plays besides the jumps, in the replay's own form: the catches of a returning fireball,
+    // the close of a tip. The search adds jumps only.
+    std::string fixed;
 };
 
 struct FinderResult {
@@ -28,6 +31,7 @@ struct FinderResult {
     std::vector<long> furthestJumps; // the jumps of that run
     // For each jump, how many frames earlier and later it may come with the room still won (each alone).
     std::vector<int> slackEarly, slackLate;
+    std::string fixed; // the fixed events the jumps were found with (FinderOptions::fixed)
 };
 
 FinderResult findJumps(const std::string& room, const FinderOptions& options, std::ostream* log);
