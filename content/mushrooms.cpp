@@ -1,5 +1,6 @@
 #include "content/mushrooms.hpp"
 
+#include "content/render_dummies.hpp"
 #include "play/failure.hpp"
 #include "play/player.hpp"
 #include "play/tip_dialog.hpp"
@@ -25,6 +26,8 @@ void ObjMushroom1::create() {
     touched = 0;
     displayedhelp = 0;
     if (world().room() == rooW1_Level10_4_2) alarm[2] = kTipFirstTest;
+    // World 1's mushrooms have their picture drawn once, near-invisibly, so that it shows without a hitch.
+    if (global.currentWorld == 1) makeRenderDummies(*this, objDummyRenderMushroom1);
     alarm[3] = kPassTestPeriod;
 }
 
