@@ -6,6 +6,7 @@ namespace {
 
 constexpr Level kWorld1Middle[] = {
     {"rooW1_Level10_10", 900},
+    {"rooW1_Level10_9", 1000},
 };
 
 constexpr WrongMove kWorld1MiddleWrongMoves[] = {
@@ -15,6 +16,12 @@ constexpr WrongMove kWorld1MiddleWrongMoves[] = {
     {"rooW1_Level10_10", "staying on the first stone", "439 tap up", "", "00x0e08", 900},
     {"rooW1_Level10_10", "a late jump off the second stone, over the mushroom", "499 tap up", "507 tap up\n", "0x00b02",
      900},
+    // Level 14: the spikes at the end of the oil are jumped from it, the lying gnome at the foot of the bank is
+    // landed on by the jump up, the gnome pacing the last oil is jumped clean over.
+    {"rooW1_Level10_9", "walking off the first oil into the spikes", "89 tap up", "", "00x0e08", 1000},
+    {"rooW1_Level10_9", "a late jump up the bank, past the first lying gnome", "384 tap up", "396 tap up\n", "0x03h01",
+     1000},
+    {"rooW1_Level10_9", "landing on the gnome pacing the last oil", "804 tap up", "787 tap up\n", "0xf0c02", 1000},
 };
 
 } // namespace
