@@ -7,6 +7,7 @@ namespace {
 constexpr Level kWorld1Middle[] = {
     {"rooW1_Level10_10", 900},
     {"rooW1_Level10_9", 1000},
+    {"rooW1_Level10_8", 1000},
 };
 
 constexpr WrongMove kWorld1MiddleWrongMoves[] = {
@@ -22,6 +23,11 @@ constexpr WrongMove kWorld1MiddleWrongMoves[] = {
     {"rooW1_Level10_9", "a late jump up the bank, past the first lying gnome", "384 tap up", "396 tap up\n", "0x03h01",
      1000},
     {"rooW1_Level10_9", "landing on the gnome pacing the last oil", "804 tap up", "787 tap up\n", "0xf0c02", 1000},
+    // Level 13: every fireball is caught, the coin left above a fireball's ground is never jumped for, the coin
+    // beyond the last catch is jumped for at once.
+    {"rooW1_Level10_8", "the first fireball let fly past", "172 tap z", "", "0xh00f09", 1000},
+    {"rooW1_Level10_8", "a jump for the coin the first run left", "", "345 tap up\n", "00x0e08", 1000},
+    {"rooW1_Level10_8", "no jump to the high coin after the last catch", "808 tap up", "", "0x00b02", 1000},
 };
 
 } // namespace
