@@ -86,9 +86,25 @@ void paintCowboyRevive(Canvas& c, int frame, const SpriteInfo& s) {
     paintCowboyGnome(c, s, pose);
 }
 
+// A railway buffer of weathered planks on two posts, with a red and white striped board where the giant hits.
+void paintBuffer(Canvas& c, int, const SpriteInfo& s) {
+    const art::Palette& p = art::palette(art::Theme::Western);
+    const double floor = s.height;
+    for (double px : {12.0, s.width - 22.0}) c.rect(px, 24, 10, floor - 24, art::Paint::linear({px, 0}, p.wood, {px + 10, 0}, p.woodDark));
+    c.rect(4, floor - 46, s.width - 8, 12, p.woodDark);
+    c.roundRect(6, 10, s.width - 12, 36, 4, art::Color::hex(0xf4efe6));
+    for (int k = 0; k < 4; ++k)
+        c.fill(art::Path().polygon({{10.0 + k * 16, 46}, {22.0 + k * 16, 46}, {34.0 + k * 16, 10}, {22.0 + k * 16, 10}}),
+               art::Color::hex(0xd8302a));
+    c.rect(6, 10, 4, 36, art::Color::hex(0xf4efe6));
+    c.ellipse(s.width / 2.0, floor - 4, s.width / 2.0 - 2, 5, p.soilDark.withAlpha(0.6));
+    art::finish(c, p);
+}
+
 } // namespace
 
 void registerGiantArt() {
+    art::registerPainter("sprGiantBufferWestern", paintBuffer);
     art::registerPainter("sprJabbaBossRollLeft", paintGiant);
     art::registerPainter("sprJabbaBossRollLeftWestern", paintGiant);
     art::registerPainter("sprJabbaBasicWalkWestern", paintCowboyWalk);

@@ -57,6 +57,12 @@ void ObjJabbaBossRight::alarm1() {
     roll(-1, kReleasedAnimation);
 }
 
+void ObjJabbaBossLeftWestern::touchBuffer(eng::Instance&) {
+    if (world().room() != rooW5_Level10_7 || hspeed >= 0) return;
+    face(-1);
+    hspeed = myspeed;
+}
+
 void ObjJabbaBossLeftWestern::create() {
     squishReason = kWesternReason;
     myspeed = kRollSpeed;

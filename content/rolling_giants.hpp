@@ -36,9 +36,15 @@ struct ObjJabbaBossRight : RollingGiant {
     void alarm1(); // the release in rooW1_Level9_10_2
 };
 
+// In one western level the giant rolls into a buffer post and rolls back right; elsewhere the post is scenery.
 struct ObjJabbaBossLeftWestern : RollingGiant {
     static constexpr int object = objJabbaBossLeftWestern;
     using RollingGiant::RollingGiant;
 
+    static void collisions(eng::CollisionList& c) {
+        RollingGiant::collisions(c);
+        c.on(objGiantBufferWestern, &ObjJabbaBossLeftWestern::touchBuffer);
+    }
     void create();
+    void touchBuffer(eng::Instance& buffer);
 };

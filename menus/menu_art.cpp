@@ -243,13 +243,13 @@ void clipToCard(Canvas& c, double inset, double radius) {
         }
 }
 
-enum class TileScene { World1, World2, World3, World5, Bonus, Custom };
+enum class TileScene { World1, World2, World3, World5, Bonus, Custom, Speedrunner };
 
 void paintScene(Canvas& c, TileScene scene, double w, double h) {
     const art::Theme theme = scene == TileScene::World1   ? art::Theme::Grass
                              : scene == TileScene::World2 ? art::Theme::Snow
                              : scene == TileScene::World3 ? art::Theme::Alien
-                             : scene == TileScene::Custom ? art::Theme::Menu
+                             : scene == TileScene::Custom || scene == TileScene::Speedrunner ? art::Theme::Menu
                                                           : art::Theme::Western;
     const art::Palette& p = art::palette(theme);
     c.rect(0, 0, w, h, Paint::linear({0, 0}, p.skyTop, {0, h}, p.skyBottom));
@@ -297,6 +297,26 @@ void paintScene(Canvas& c, TileScene scene, double w, double h) {
             art::paintStar(c, w * 0.84, h * 0.16, 9, art::ui().gold, 30);
         }
         break;
+    case TileScene::Speedrunner: {
+        // The three main worlds side by side under a stopwatch: the whole story as one run against the clock.
+        const art::Theme strips[] = {art::Theme::Grass, art::Theme::Snow, art::Theme::Alien};
+        for (int k = 0; k < 3; ++k)
+            art::paintGround(c, strips[k], art::GroundPart::Top, w * k / 3.0 - 2, ground, w / 3.0 + 4,
+                             h - ground + 10, 11 + k);
+        const double cx = w * 0.5, cy = h * 0.36, r = h * 0.24;
+        c.rect(cx - 7, cy - r - 16, 14, 14, art::ui().face);
+        c.circle(cx, cy, r + 5, art::ui().face);
+        c.circle(cx, cy, r, Color::hex(0xf4f0e8));
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * 3.14159265358979 / 6;
+            c.line(cx + std::cos(a) * r * 0.8, cy + std::sin(a) * r * 0.8, cx + std::cos(a) * r * 0.92,
+                   cy + std::sin(a) * r * 0.92, 2.5, art::ui().textShadow);
+        }
+        c.line(cx, cy, cx + r * 0.55, cy - r * 0.45, 4, Color::hex(0xd8403a));
+        c.line(cx, cy, cx, cy - r * 0.7, 3, art::ui().textShadow);
+        c.circle(cx, cy, 4, art::ui().textShadow);
+        break;
+    }
     case TileScene::Custom:
         c.rect(0, 0, w, h, Color::hex(0x1f4f8a));
         for (double gx = 0; gx < w; gx += 24) c.line(gx, 0, gx, h, 1, Color::hex(0xffffff, 60));
@@ -323,6 +343,9 @@ void paintThumbW3(Canvas& c, int f, const eng::SpriteInfo& s) { paintTile(c, f, 
 void paintThumbW5(Canvas& c, int f, const eng::SpriteInfo& s) { paintTile(c, f, s, TileScene::World5, true); }
 void paintThumbBonus(Canvas& c, int f, const eng::SpriteInfo& s) { paintTile(c, f, s, TileScene::Bonus, false); }
 void paintThumbCustom(Canvas& c, int f, const eng::SpriteInfo& s) { paintTile(c, f, s, TileScene::Custom, false); }
+void paintThumbSpeedrunner(Canvas& c, int f, const eng::SpriteInfo& s) {
+    paintTile(c, f, s, TileScene::Speedrunner, true);
+}
 
 // The tiles' grow: a card in the menu's colours swells from a dot past its size and settles.
 void paintWorldGrow(Canvas& c, int frame, const eng::SpriteInfo& s) {
@@ -345,6 +368,7 @@ void paintNameW3(Canvas& c, int, const eng::SpriteInfo& s) { paintPlate(c, s, "W
 void paintNameW5(Canvas& c, int, const eng::SpriteInfo& s) { paintPlate(c, s, "WORLD 5"); }
 void paintNameBonus(Canvas& c, int, const eng::SpriteInfo& s) { paintPlate(c, s, "BONUS WORLDS"); }
 void paintNameCustom(Canvas& c, int, const eng::SpriteInfo& s) { paintPlate(c, s, "CUSTOM LEVELS"); }
+void paintNameSpeedrunner(Canvas& c, int, const eng::SpriteInfo& s) { paintPlate(c, s, "SPEEDRUNNER"); }
 
 void paintTextTotalTime(Canvas& c, int, const eng::SpriteInfo& s) {
     paintFitted(c, "TOTAL TIME", s.width / 2.0, s.height / 2.0, 18, s.width - 8.0, art::ui().faceLight);
@@ -395,6 +419,8 @@ void registerMenuArt() {
     art::registerPainter("sprWorldNameW5", paintNameW5);
     art::registerPainter("sprWorldNameBonus", paintNameBonus);
     art::registerPainter("sprWorldNameCustom", paintNameCustom);
+    art::registerPainter("sprWorldThumbSpeedrunner", paintThumbSpeedrunner);
+    art::registerPainter("sprWorldNameSpeedrunner", paintNameSpeedrunner);
     art::registerPainter("sprWorldTextTotalTime", paintTextTotalTime);
     art::registerPainter("sprWorldTextLocked", paintTextLocked);
 }

@@ -40,6 +40,8 @@ void registerMenuObjects(eng::Registry& registry) {
     // World tiles: worlds 1 to 3 are their parent's struct (they differ only by their row).
     eng::bindObject<ObjBtnChooseWorldParent>(registry, objBtnChooseWorldParent, "objBtnChooseWorldParent");
     eng::bindObject<ObjBtnChooseWorld5>(registry, objBtnChooseWorld5, "objBtnChooseWorld5");
+    eng::bindObject<ObjBtnChooseWorldSpeedrunner1>(registry, objBtnChooseWorldSpeedrunner1,
+                                                   "objBtnChooseWorldSpeedrunner1");
     eng::bindObject<ObjBtnWorldLink>(registry, objBtnBonusWorlds, "objBtnBonusWorlds");
     eng::bindObject<ObjBtnWorldLink>(registry, objBtnChooseCustom, "objBtnChooseCustom");
     registerPopupArt();

@@ -65,6 +65,7 @@ void ObjBtnChooseWorldParent::takeWorldValues() {
     if (!r) return;
     const int goldsForStars = r->world == 5 ? 10 : 30;
     myscore = global.worldTotalScore(r->world) < goldsForStars ? 1 : 3;
+    starsFrame = myscore == 3 ? 3 : 0;
     scrSecondsToMinutes(*this, global.worldTotalTime(r->world));
     myunlocked = global.worldUnlocked(r->world);
     myThumb = r->thumb;
@@ -155,14 +156,12 @@ void ObjBtnChooseWorldParent::draw() {
     d.text(x + 29, y + 131, mins);
     d.sprite(sprWorldTextColon1, 0, x + 70, y + 145);
     d.text(x + 74, y + 131, secs);
-    if (myscore == 3) d.spriteExt(sprStars, 3, x, y - 90, 0.5, 0.5, 0, 0xFFFFFF, image_alpha);
+    if (starsFrame > 0) d.spriteExt(sprStars, starsFrame, x, y - 90, 0.5, 0.5, 0, 0xFFFFFF, image_alpha);
 }
 
-void ObjBtnChooseWorld5::create() {
-    image_speed = 0;
-    scrWobbleValue(*this);
-    alarm[0] = 10;
-    const eng::SystemInfo& s = world().system;
+namespace {
+// The bonus menu's two tiles keep their place but on the displays where it would crowd the screen.
+double bonusMenuTileDrop(const eng::SystemInfo& s) {
     using K = eng::SystemKind;
     const int dw = s.displayWidth, dh = s.displayHeight;
     double dy = 0;
@@ -170,9 +169,49 @@ void ObjBtnChooseWorld5::create() {
     if (s.kind == K::IOS && dw == 1136 && dh == 640) dy = 40;
     if (!s.isDesktop() && s.kind != K::IOS && dw > 1280 && dh > 800) dy = 88;
     if (s.kind == K::WindowsPhone && dw >= 1280 && dh >= 768) dy = 96;
-    y = y + dy;
+    return dy;
+}
+} // namespace
+
+void ObjBtnChooseWorld5::create() {
+    image_speed = 0;
+    scrWobbleValue(*this);
+    alarm[0] = 10;
+    y = y + bonusMenuTileDrop(world().system);
     takeWorldValues();
     if (myunlocked == 1) global.newBonusItems = 0;
+}
+
+void ObjBtnChooseWorldSpeedrunner1::create() {
+    image_speed = 0;
+    scrWobbleValue(*this);
+    y = y + bonusMenuTileDrop(world().system);
+    myscore = global.worldSpeedrunnerTotalScore;
+    starsFrame = static_cast<int>(myscore);
+    scrSecondsToMinutes(*this, global.worldSpeedrunnerTotalTime);
+    myunlocked = global.world5Unlocked;
+    myThumb = sprWorldThumbSpeedrunner;
+    mySprName = sprWorldNameSpeedrunner;
+}
+
+void ObjBtnChooseWorldSpeedrunner1::leftPressed() {
+    eng::World& w = world();
+    if (anyExists(w, {"objScreenNewWorld", "objLeaderboardSpeedrunner"})) return;
+    if (myunlocked != 1) {
+        refuse();
+        return;
+    }
+    if (anyExists(w, {"objScreenTipSpeedrunner", "objScreenBonusInfo1"})) return;
+    if (global.showTipSpeedrunner == 1) {
+        const eng::ViewInfo& v = w.views[0];
+        w.instanceCreate(v.xview + global.viewWidth / 2, v.yview + global.viewHeight / 2, objScreenTipSpeedrunner);
+        return;
+    }
+    scrBtnClickSound(*this);
+    global.inReverse = 0;
+    global.speedRunnerMode = 1;
+    global.currentWorld = 1;
+    w.roomGoto(rooW1_Level8);
 }
 
 void ObjBtnChooseWorld5::alarm0() {

@@ -17,6 +17,7 @@ struct ObjBtnChooseWorldParent : GameObject {
     int mySprName = sprNothing; // the name plate
     double myunlocked = 0;
     double myscore = 1; // 3 with every level gold
+    int starsFrame = 0; // the stars' frame over an open tile; 0 draws none
     std::string myTotalTime = "00:00";
     double totalseconds = 0;
     std::string mins = "00", secs = "00";
@@ -50,6 +51,19 @@ struct ObjBtnChooseWorld5 : ObjBtnChooseWorldParent {
 
     void create();
     void alarm0(); // the bonus-world notice while world 5 is locked
+    void leftPressed();
+};
+
+// The speedrunner tile, beside world 5's in the bonus menu and open with it: the best medal and the best time of
+// a speedrun (the stars show any medal, not only gold), and a click starts a run: forward play from the
+// prologue, worlds 1 to 3 in reverse, one clock and one result screen at the end. With the speedrunner tip on,
+// the tip comes first and its OK starts the run.
+struct ObjBtnChooseWorldSpeedrunner1 : ObjBtnChooseWorld5 {
+    static constexpr int object = objBtnChooseWorldSpeedrunner1;
+    using ObjBtnChooseWorld5::ObjBtnChooseWorld5;
+
+    void create();
+    void alarm0() {} // the bonus-world notice is world 5's
     void leftPressed();
 };
 

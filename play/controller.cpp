@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "editor/cursor.hpp"
 #include "menus/menu_scripts.hpp"
 #include "play/award_context.hpp"
 #include "play/custom_level.hpp"
@@ -28,6 +29,8 @@ void ObjController::create() {
     eng::World& w = world();
     const int room = w.room();
     scrWobbleValue(*this);
+    // A screenshot taken in the last room may have hidden the drawn pointer: it shows again.
+    if (auto* cursor = w.first<ObjCursor>()) cursor->hideFromScreenshot = 0;
 
     if (rooms::isPlayRoom(room) && global.customLevel != "null") {
         LevelFileRead read = readLevelFile(global.customLevel, game().registry, global.customLevelWinMsgDefault,
@@ -59,6 +62,8 @@ void ObjController::create() {
         }
     }
 
+    if (w.system.kind == eng::SystemKind::Windows8Store && !w.exists(objWin8Tiles))
+        w.instanceCreate(x, y, objWin8Tiles);
     if (room != rooKV_Intro) w.room_speed = 45;
     if (room == rooInit) {
         global.fadeToRoom = -100;

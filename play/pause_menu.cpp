@@ -3,6 +3,7 @@
 #include "menus/menu_scripts.hpp"
 #include "play/award_context.hpp"
 #include "play/back_keys.hpp"
+#include "play/win8_tiles.hpp"
 #include "results/btn_menu.hpp"
 #include "state/save_file.hpp"
 
@@ -215,6 +216,7 @@ void ObjHeadlinePause::step() {
 }
 
 void ObjHeadlinePause::alarm0() { down = 1; }
+void ObjHeadlinePause::async(const eng::AsyncEvent& answer) { runWin8AppBarAction(*this, answer); }
 void ObjHeadlinePause::alarm1() { down = 0; }
 
 void ObjHeadlinePause::destroy() {

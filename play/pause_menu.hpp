@@ -39,6 +39,8 @@ struct ObjHeadlinePause : GameObject {
     void alarm0();
     void alarm1();
     void destroy();
+    // During the pause every other object sleeps: the Windows 8 app bar's presses come here.
+    void async(const eng::AsyncEvent& answer);
 };
 
 // The corner button: becomes the pause button, or, where one exists already, stays as a menu button.

@@ -12,6 +12,7 @@
 #include "play/powerup_forms.hpp"
 #include "play/projectiles.hpp"
 #include "play/tip_dialog.hpp"
+#include "play/win8_tiles.hpp"
 #include "results/btn_menu.hpp"
 #include "state/registration.hpp"
 
@@ -43,5 +44,6 @@ void registerPlayObjects(eng::Registry& registry) {
     // The pause bar's buttons belong to the menus and the result screens; the pause bar is their first user.
     eng::bindObject<ObjBtnMenu>(registry, objBtnMenu, "objBtnMenu");
     eng::bindObject<ObjBtnMute>(registry, objBtnMute, "objBtnMute");
+    eng::bindObject<ObjWin8Tiles>(registry, objWin8Tiles, "objWin8Tiles");
     eng::bindObject<ObjOptionsAniController>(registry, objOptionsAniController, "objOptionsAniController");
 }

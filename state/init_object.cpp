@@ -1,6 +1,7 @@
 #include "state/init_object.hpp"
 
 #include "state/startup_data.hpp"
+#include "state/win8_store.hpp"
 
 void applyRoomView(eng::RoomInfo& room, const RoomView& view) {
     eng::ViewInfo& v = room.views[0];
@@ -49,6 +50,7 @@ void ObjInit::gameStart() {
     // Sound and music stay off through the intros: the main menu reads both back from the save file.
     applyGameStart(global);
     game().display.drawToFrameSurface = false;
+    win8GameStart(*this);
 }
 
 void ObjInit::alarm0() {

@@ -9,6 +9,8 @@
 #include "platform/engine/world.hpp"
 #include "platform/headless/input_script.hpp"
 #include "state/game.hpp"
+#include "tools/level_finder.hpp"
+#include "tools/room_map.hpp"
 
 namespace {
 
@@ -19,18 +21,50 @@ struct Options {
     std::string room;
     eng::SystemInfo system;
     std::uint64_t seed = 0x7a12c0ffee;
+    std::filesystem::path map;  // --map: draw the room to this PNG instead of running the game
+    std::string find;           // --find: search the jumps that win this room
+    std::filesystem::path out;  // --out: where --find writes the replay
+    bool framesGiven = false;
 };
 
 int usage(std::ostream& err, const std::string& why) {
     err << "tarnivo-headless: " << why << "\n"
         << "usage: tarnivo-headless [--frames N] [--data DIR] [--input FILE] [--system KIND] [--room NAME]"
-           " [--seed N] [--display WxH]\n";
+           " [--seed N] [--display WxH]\n"
+           "       tarnivo-headless --room NAME --map FILE.png [--input FILE] [--frames N]\n"
+           "       tarnivo-headless --find ROOM [--out FILE.input] [--frames N]\n";
     return 2;
 }
 
 std::string roomName(const Game& g, int number) {
     const eng::RoomInfo* r = g.registry.room(number);
     return r ? r->name : "?";
+}
+
+// The level finder's command: prints its progress and the jumps it found, and writes them as a replay.
+int findLevel(const Options& o, std::ostream& out, std::ostream& err) {
+    tools::FinderOptions finder;
+    if (o.framesGiven) finder.frames = o.frames;
+    tools::FinderResult r = tools::findJumps(o.find, finder, &out);
+    if (!r.won) {
+        err << "no win found for " << o.find << " in " << r.runs << " runs; the furthest run reached frame "
+            << r.furthestFailure << " (" << r.furthestCode << ") with jumps at";
+        for (long f : r.furthestJumps) err << " " << f;
+        err << "\n";
+        return 1;
+    }
+    tools::centreJumps(o.find, finder.frames, r);
+    std::string replay = "# The solution replay of " + o.find + ", found by the level finder: run it with\n#   "
+                         "tarnivo-headless --room " + o.find + " --input data/replays/" + o.find + ".input\n";
+    for (std::size_t i = 0; i < r.jumps.size(); ++i)
+        replay += std::to_string(r.jumps[i]) + " tap up     # slack -" + std::to_string(r.slackEarly[i]) + " +" +
+                  std::to_string(r.slackLate[i]) + "\n";
+    out << "won in " << r.runs << " runs, exit at frame " << r.exitFrame << "\n" << replay;
+    if (!o.out.empty() && !eng::files::writeTextAtomic(o.out, replay, nullptr)) {
+        err << "cannot write " << o.out.string() << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -43,7 +77,10 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
         std::string a = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
         try {
-            if (a == "--frames") o.frames = std::stol(value());
+            if (a == "--frames") o.frames = std::stol(value()), o.framesGiven = true;
+            else if (a == "--map") o.map = value();
+            else if (a == "--find") o.find = value();
+            else if (a == "--out") o.out = value();
             else if (a == "--data") o.data = value();
             else if (a == "--input") o.input = value();
             else if (a == "--room") o.room = value();
@@ -72,6 +109,17 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
         script = eng::InputScript::parse(*text);
         for (auto& e : script.errors) err << o.input.string() << ": " << e << "\n";
         if (!script.errors.empty()) return 2;
+    }
+
+    if (!o.find.empty()) return findLevel(o, out, err);
+    if (!o.map.empty()) {
+        if (o.room.empty()) return usage(err, "--map needs --room");
+        tools::MapOptions map;
+        if (!o.input.empty()) map.script = &script;
+        map.frames = o.framesGiven ? o.frames : 1500;
+        if (!tools::writeRoomMap(o.room, map, o.map, err)) return 1;
+        out << "map " << o.map.string() << "\n";
+        return 0;
     }
 
     bool temporary = o.data.empty();

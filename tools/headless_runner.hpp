@@ -2,6 +2,10 @@
 // The headless runner's command line:
 //   tarnivo-headless [--frames N] [--data DIR] [--input FILE] [--system KIND] [--room NAME] [--seed N]
 //                    [--display WxH]
+//   tarnivo-headless --room NAME --map FILE.png [--input FILE] [--frames N]
+//       draws the whole room at its first frame into one picture; with --input, the hero's path over that run
+//   tarnivo-headless --find ROOM [--out FILE.input] [--frames N]
+//       searches the jump frames that win the room (the level finder) and writes them as a replay
 // It runs N frames (frame 0, the start, included) and prints
 //   frame F room NAME (NUMBER)        each time a room starts (F: the frame its instances were created in)
 //   frame F failure CODE              each time-paradox failure

@@ -92,6 +92,22 @@ TEST_F(ContentGiant, AnEnemyReverserDoesNotTurnIt) {
     EXPECT_LT(giant()->x, 800);
 }
 
+TEST_F(ContentGiant, TheWesternGiantRollsBackFromTheBufferPostOnlyInItsOwnLevel) {
+    const std::string room = "instance objJabbaBossLeftWestern 1000 500\ninstance objGiantBufferWestern 880 580\n";
+    startWith(room, rooW5_Level10_7);
+    runFrames(12);
+    auto* western = first<ObjJabbaBossLeftWestern>();
+    EXPECT_EQ(western->hspeed, 14);
+    EXPECT_EQ(western->image_xscale, -1);
+    const double x = western->x;
+    runFrames(10);
+    EXPECT_EQ(western->x, x + 140) << "it rolls on right, through the post, turning only once";
+
+    startWith(room, rooW5_Level10_6);
+    runFrames(12);
+    EXPECT_EQ(first<ObjJabbaBossLeftWestern>()->hspeed, -14);
+}
+
 TEST_F(ContentGiant, TheWaitingGiantStandsHarmlessUntilTheSwitchReleasesIt) {
     startWith("instance objJabbaBossRight 1000 500\n", rooW1_Level9_10_2);
     auto* waiting = first<ObjJabbaBossRight>();
