@@ -191,12 +191,13 @@ void paintSky(Canvas& c, const eng::BackgroundInfo& b) {
     // A pale band of winter light low down, behind the mountains.
     c.fill(Path().rect(0, h * 0.4, w, h * 0.6),
            Paint::linear({0, h * 0.4}, Color::hex(0xf6f0ff, 0), {0, h * 0.75}, Color::hex(0xf6f0ff, 110)));
-    // Faint high streaks of cloud, long enough that their joins never show.
-    for (int k = 0; k < 4; ++k) {
-        const double y = h * (0.12 + k * 0.09 + art::noise(k, 1, 17) * 0.04);
-        std::vector<Point> streak;
-        for (double x = 0; x <= w; x += 16) streak.push_back({x, y + 6 * std::sin(2 * kPi * (k + 1) * x / w + k)});
-        c.fill(Path().polyline(streak, 5 + k * 2), Color::hex(0xffffff, static_cast<std::uint8_t>(22 + k * 6)));
+    // Faint high veils of cloud: soft, wide and pale, so that the sky's tiling never shows.
+    for (int k = 0; k < 3; ++k) {
+        const double y = h * (0.16 + k * 0.1 + art::noise(k, 1, 17) * 0.04);
+        std::vector<Point> veil;
+        for (double x = 0; x <= w; x += 16) veil.push_back({x, y + 5 * std::sin(2 * kPi * (k + 1) * x / w + k)});
+        for (int layer = 0; layer < 3; ++layer)
+            c.fill(Path().polyline(veil, 10 + layer * 10), Color::hex(0xffffff, 8));
     }
 }
 

@@ -40,6 +40,9 @@ std::string without(const std::string& script, const std::string& event);
 struct Level {
     const char* room;
     long budget; // frames the runner gets; the exit must come before the end
+    // A boss that lies dead until the hero's first stomp: walking his pen without a jump, nothing ever happens,
+    // so nothing fails either (the level is not won all the same).
+    bool waitsForTheFirstStomp = false;
 };
 
 // A replay changed in one place, and the paradox it must raise.
