@@ -28,8 +28,8 @@ void ObjSnail2::create() {
 void ObjSnail2::alarm1() { instanceDestroy(); }
 
 void ObjCloud2::create() {
-    // Clouds drift slowly to the left, each at its own pace.
-    myhspeed = -world().random.randomRange(0.2, 0.6);
+    // Clouds drift to the left, each at one of three paces.
+    myhspeed = world().random.choose({-1.0, -1.5, -2.0});
     hspeed = myhspeed;
     image_speed = 0;
     alarm[0] = kFirstLook;

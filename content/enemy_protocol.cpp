@@ -1,5 +1,7 @@
 #include "content/enemy_protocol.hpp"
 
+#include "content/render_dummies.hpp"
+
 #include "play/failure.hpp"
 #include "play/player.hpp"
 #include "play/room_kinds.hpp"
@@ -81,12 +83,7 @@ void Enemy::removeOrHide() {
     gravity = 0;
 }
 
-void Enemy::makeRenderDummies(int dummyObject) {
-    eng::World& w = world();
-    if (w.exists(dummyObject)) return;
-    if (const eng::Instance* hero = w.first(objPlayer)) w.instanceCreate(hero->x, hero->y, dummyObject);
-    if (const eng::Instance* form = w.first(objPlayerPowerup1)) w.instanceCreate(form->x, form->y, dummyObject);
-}
+void Enemy::makeRenderDummies(int dummyObject) { ::makeRenderDummies(*this, dummyObject); }
 
 bool Enemy::stompKills(eng::Instance& player, int alive, int death, double deathSpeed) {
     if (!isStomp(player) || sprite_index != alive) return false;

@@ -13,11 +13,9 @@ bool isEditorRoom(int room) { return room == rooLE_Small || room == rooLE_Medium
 
 void touchHazard(eng::Instance& player, ObjSpikes1& hazard) {
     if (hazard.canCollide != 1) return;
-    // Only the hero himself is held by a change of form; the forms have no such test.
-    if (player.object_index == objPlayer) {
-        auto* hero = dynamic_cast<ObjPlayer*>(&player);
-        if (hero && hero->isPowerupFrozen != 0) return;
-    }
+    // A player held still (a corpse reviving him or a form, a morph back) cannot fail on a hazard: he is not
+    // playing at that moment. This holds for the hero and for every form he takes.
+    if (auto* hero = dynamic_cast<ObjPlayer*>(&player); hero && hero->isPowerupFrozen != 0) return;
     auto* raiser = dynamic_cast<GameObject*>(&player);
     if (raiseTimeParadox(raiser ? *raiser : static_cast<GameObject&>(hazard), kHazardCode, kHazardReason)) {
         hazard.alarm[1] = kHazardRestartDelay;

@@ -21,8 +21,7 @@ struct ObjSpikes1 : GameObject {
 };
 
 // The hazard touch, run by the player's touch of object 19 (the player objects see it: one query a frame, not
-// one per hazard). It counts once per cool-down. A player frozen by a change of form (isPowerupFrozen) raises
-// nothing.
+// one per hazard). It counts once per cool-down. A player or form held still (isPowerupFrozen) raises nothing.
 void touchHazard(eng::Instance& player, ObjSpikes1& hazard);
 
 struct ObjSpikes2 : ObjSpikes1 {

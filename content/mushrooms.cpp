@@ -1,5 +1,6 @@
 #include "content/mushrooms.hpp"
 
+#include "content/render_dummies.hpp"
 #include "play/failure.hpp"
 #include "play/player.hpp"
 
@@ -19,6 +20,8 @@ void ObjMushroom1::create() {
     mypower = 1;
     touched = 0;
     displayedhelp = 0;
+    // World 1's mushrooms have their picture drawn once, near-invisibly, so that it shows without a hitch.
+    if (global.currentWorld == 1) makeRenderDummies(*this, objDummyRenderMushroom1);
     alarm[3] = kPassTestPeriod;
 }
 

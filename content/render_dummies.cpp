@@ -13,3 +13,10 @@ void ObjDummyRenderFireball::create() {
 }
 
 void ObjDummyRenderFireball::alarm0() { instanceDestroy(); }
+
+void makeRenderDummies(GameObject& self, int dummyObject) {
+    eng::World& w = self.world();
+    if (w.exists(dummyObject)) return;
+    if (const eng::Instance* hero = w.first(objPlayer)) w.instanceCreate(hero->x, hero->y, dummyObject);
+    if (const eng::Instance* form = w.first(objPlayerPowerup1)) w.instanceCreate(form->x, form->y, dummyObject);
+}

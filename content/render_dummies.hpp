@@ -12,3 +12,7 @@ struct ObjDummyRenderFireball : GameObject {
     void create();
     void alarm0(); // its picture has been drawn: it goes
 };
+
+// Makes the dummy `dummyObject` at the player and at the fireball form, where they exist, unless one is there
+// already (the dead and the burned gnome, the mushrooms of world 1).
+void makeRenderDummies(GameObject& self, int dummyObject);

@@ -3,6 +3,7 @@
 #include "menus/menu_scripts.hpp"
 #include "menus/popups.hpp"
 #include "state/save_file.hpp"
+#include "state/save_notice.hpp"
 
 namespace {
 
@@ -18,9 +19,7 @@ void drawLabel(eng::World& w, double x, double y, const std::string& label, doub
 } // namespace
 
 void writeSetting(GameObject& self, const char* key, double value) {
-    const std::string notice =
-        takeSaveProblemNotice(self.global, saveWriteReal(self.world().dataFolder, "SETTINGS", key, value));
-    if (!notice.empty() && self.game().services.messages) self.game().services.messages->show(notice);
+    tellSaveProblem(self.game(), saveWriteReal(self.world().dataFolder, "SETTINGS", key, value));
 }
 
 // ---- the settings' check-boxes -------------------------------------------------------------------------------

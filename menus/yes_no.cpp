@@ -6,6 +6,7 @@
 #include "platform/data/files.hpp"
 #include "state/links.hpp"
 #include "state/save_file.hpp"
+#include "state/save_notice.hpp"
 
 namespace {
 
@@ -20,7 +21,7 @@ void closeDialog(eng::World& w) {
 
 void storeRated(GameObject& self) {
     self.global.hasAskedToRate = 1;
-    takeSaveProblemNotice(self.global, saveWriteReal(self.world().dataFolder, "SETTINGS", "RATED", 1));
+    tellSaveProblem(self.game(), saveWriteReal(self.world().dataFolder, "SETTINGS", "RATED", 1));
 }
 
 // Yes and No stand at fixed fractions of the view, scaled like the panel.
@@ -32,12 +33,16 @@ void placeButton(GameObject& button, double widthDivisor) {
     button.image_yscale = popupScaleY(button);
 }
 
-// Only a custom level's own file is deleted: a name of the custom-level prefix and ".ini".
-bool isCustomLevelFile(const std::string& path, const std::string& prefix) {
-    const std::filesystem::path p(path);
+// Only a custom level's own file is deleted: a regular file inside the levels folder whose name has the
+// custom-level prefix and ".ini". The path comes from a listed row, but the folder check keeps a crafted or stale
+// path from reaching any other file.
+bool isCustomLevelFile(const std::filesystem::path& p, const Global& global) {
     const std::string name = p.filename().string();
+    const std::string& prefix = global.customLevelsPrefix;
+    std::error_code ec;
     return !prefix.empty() && name.rfind(prefix, 0) == 0 && p.extension() == ".ini" &&
-           std::filesystem::is_regular_file(p);
+           std::filesystem::is_regular_file(std::filesystem::symlink_status(p, ec)) &&
+           eng::files::isInside(global.steamUserdataPath, p);
 }
 
 void eraseAllData(GameObject& yes) {
@@ -63,12 +68,26 @@ void eraseAllData(GameObject& yes) {
 void deleteCustomLevel(GameObject& yes) {
     eng::World& w = yes.world();
     Global& global = yes.global;
-    if (!isCustomLevelFile(global.customLevelToDelete, global.customLevelsPrefix)) return; // gone: the dialog stays
-    eng::files::removeFile(global.customLevelToDelete);
+    const std::filesystem::path level(global.customLevelToDelete);
+    if (!eng::files::exists(level)) return; // gone meanwhile: the dialog stays
     closeDialog(w);
+    if (!isCustomLevelFile(level, global) || !eng::files::removeFile(level)) {
+        // The level is still there, so the list keeps its row; the player learns why nothing went.
+        if (Game& g = yes.game(); g.services.messages) g.services.messages->show("the level could not be deleted");
+        return;
+    }
     global.customLevelToDelete.clear();
     if (eng::Instance* browser = w.first(yes.game().registry.objectNumber("objCustomLevelsController")))
         browser->alarm[0] = 10;
+}
+
+// The first button pressed answers the dialog; the other one does nothing from then on, so that a late Yes can
+// never act on a dialog that No has already closed (or the other way round). Pressing the same button again is
+// still that answer.
+bool takeAnswer(ObjScreenWarningEraseData& dialog, int button) {
+    if (dialog.answeredWith != 0 && dialog.answeredWith != button) return false;
+    dialog.answeredWith = button;
+    return true;
 }
 
 } // namespace
@@ -141,7 +160,10 @@ void ObjScreenWarningEraseData::draw() {
 void ObjBtnYes::step() { placeButton(*this, 2.8); }
 
 void ObjBtnYes::leftPressed() {
-    world().input.clearMouseButton(eng::MouseButton::Left);
+    eng::World& w = world();
+    w.input.clearMouseButton(eng::MouseButton::Left);
+    auto* dialog = w.first<ObjScreenWarningEraseData>();
+    if (dialog && !takeAnswer(*dialog, objBtnYes)) return;
     alarm[1] = 3;
 }
 
@@ -150,7 +172,7 @@ void ObjBtnYes::alarm1() {
     w.input.clearMouseButton(eng::MouseButton::Left);
     scrBtnClickSound(*this);
     auto* dialog = w.first<ObjScreenWarningEraseData>();
-    if (!dialog) return;
+    if (!dialog || dialog->answeredWith != objBtnYes) return;
     const int room = w.room();
     if (room == rooMenuSettings) {
         eraseAllData(*this);
@@ -181,8 +203,10 @@ void ObjBtnNo::step() { placeButton(*this, 1.56); }
 
 void ObjBtnNo::leftPressed() {
     eng::World& w = world();
+    auto* dialog = w.first<ObjScreenWarningEraseData>();
+    if (dialog && !takeAnswer(*dialog, objBtnNo)) return;
     scrBtnClickSound(*this);
-    if (!w.exists(objScreenWarningEraseData)) return;
+    if (!dialog) return;
     if (w.room() == rooMenuLevelsWorld1) storeRated(*this);
     alarm[0] = 5;
     w.input.clearMouseButton(eng::MouseButton::Left);

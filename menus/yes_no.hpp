@@ -16,7 +16,8 @@ struct ObjScreenWarningEraseData : GrowingPopup {
 
     std::string myHeader;
     std::string myString;
-    double rateImg = 0; // the chili's frame in the rate prompt: 1 once Yes has acted
+    double rateImg = 0;   // the chili's frame in the rate prompt: 1 once Yes has acted
+    int answeredWith = 0; // objBtnYes or objBtnNo once one was pressed; the other then does nothing
 
     void create();
     void step();
@@ -24,7 +25,7 @@ struct ObjScreenWarningEraseData : GrowingPopup {
     void draw();
 };
 
-// objBtnYes: acts 3 frames after the last press on it.
+// objBtnYes: acts 3 frames after the last press on it, unless No has answered the dialog.
 struct ObjBtnYes : GameObject {
     static constexpr int object = objBtnYes;
     using GameObject::GameObject;
@@ -35,7 +36,8 @@ struct ObjBtnYes : GameObject {
     void alarm1(); // acts by the room
 };
 
-// objBtnNo: closes the dialog 5 frames after a press; in the rate prompt it stores the answer at once.
+// objBtnNo: closes the dialog 5 frames after a press, unless Yes has answered it; in the rate prompt it stores the
+// answer at once.
 struct ObjBtnNo : GameObject {
     static constexpr int object = objBtnNo;
     using GameObject::GameObject;

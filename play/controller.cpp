@@ -85,6 +85,8 @@ void ObjController::create() {
     if (room == rooMenuMain) alarm[5] = 90;
 
     if (w.system.isDesktop()) {
+        // The game draws its own pointer in the pointer rooms and none elsewhere: the system's arrow never shows.
+        w.renderer().setPointerVisible(false);
         if (rooms::isPointerRoom(room)) {
             if (!w.exists(objCursor)) w.instanceCreate(w.mouseX(), w.mouseY(), objCursor);
         } else {

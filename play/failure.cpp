@@ -33,7 +33,7 @@ void ObjDiagFail::create() {
     awardBSoD(awardContextOf(*this));
     global.currentDeaths += 1;
     global.paused = 1;
-    w.sound.play(sndMenuSelect1);
+    if (global.soundsOn == 1) w.sound.play(sndMenuSelect1);
 }
 
 void ObjDiagFail::alarm0() {

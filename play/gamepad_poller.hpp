@@ -11,8 +11,6 @@
 // simply found connected or not in the next frame.
 #include "state/game_object.hpp"
 
-struct ObjPlayer;
-
 struct ObjGamepad1 : GameObject {
     static constexpr int object = objGamepad1;
     using GameObject::GameObject;
@@ -31,9 +29,3 @@ private:
 
 // The face buttons, in the order in which they are tested.
 inline constexpr int kFaceButtons[] = {eng::gp::Face1, eng::gp::Face2, eng::gp::Face3, eng::gp::Face4};
-
-// scrGamePadInputPlayer: run by a reverse player object (the plain player or a power-up form) each frame in
-// which it may move and a poller exists; carries out the pending jump, catch or roll request.
-void scrGamePadInputPlayer(ObjPlayer& self);
-// scrGamePadInputPlayerPre: the same for the forward player; a jump only, with the forward jump's sound.
-void scrGamePadInputPlayerPre(ObjPlayer& self);

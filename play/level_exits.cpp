@@ -4,6 +4,7 @@
 
 #include "play/room_kinds.hpp"
 #include "results/win_screen_scripts.hpp"
+#include "state/level_progress.hpp"
 
 namespace {
 
@@ -120,4 +121,23 @@ void scrNewRoomCustom(GameObject& self) {
     const double n = global.customLevelsNowPlayingN;
     const bool hasNext = n >= 0 && n < static_cast<double>(levels.size()) - 1;
     global.nextRoomLevelFile = hasNext ? levels[static_cast<std::size_t>(n) + 1] : levels.front();
+}
+
+std::optional<LevelKeys> levelKeysOfRoom(int room) {
+    std::optional<LevelPlace> place = levelOfRoom(room);
+    if (!place) return std::nullopt;
+    LevelKeys keys;
+    keys.currentLevel = levelKey(place->world, place->level);
+    keys.currentWorld = "W" + std::to_string(place->world);
+    keys.nextWorld = "null";
+    if (place->level > 1) {
+        keys.nextLevel = levelKey(place->world, place->level - 1);
+    } else if (place->world == 1 || place->world == 2) {
+        keys.nextLevel = levelKey(place->world + 1, 30);
+        keys.nextWorld = "W" + std::to_string(place->world + 1);
+    } else {
+        keys.nextLevel = keys.currentLevel;
+        if (place->world == 3) keys.nextWorld = "W4";
+    }
+    return keys;
 }

@@ -21,6 +21,16 @@ std::optional<LevelPlace> levelOfRoom(int room);
 // speedrun). -1 for a room that is no campaign level.
 int nextRoomAfter(int room, bool speedrun);
 
+// The save-file keys of a won campaign room: its level, the level that the win unlocks and the world it
+// unlocks ("null" for none).
+struct LevelKeys {
+    std::string currentLevel; // "W1_Level30"
+    std::string currentWorld; // "W1"
+    std::string nextLevel;    // "W1_Level29"
+    std::string nextWorld;    // "W2", or "null"
+};
+std::optional<LevelKeys> levelKeysOfRoom(int room);
+
 // Story rooms of the prologue and the rescue scene, which change room at once: the room they go to, or -1.
 // rooW1_Level8 is one only in forward play.
 int storyRoomTarget(int room, bool inReverse);

@@ -2,6 +2,7 @@
 
 #include "menus/menu_scripts.hpp"
 #include "state/music.hpp"
+#include "state/save_notice.hpp"
 
 void ObjBtnMute::create() {
     eng::World& w = world();
@@ -26,6 +27,7 @@ void ObjBtnMute::step() {
 void ObjBtnMute::leftPressed() {
     eng::World& w = world();
     MuteToggle toggled = scrMuteUnmute(global, w.dataFolder);
+    tellSaveProblem(game(), toggled.save);
     w.sound.setMasterVolume(toggled.masterVolume);
     if (global.mute == 0) scrBtnClickSound(*this);
     if (sprite_index == mySpr) image_index = global.mute;

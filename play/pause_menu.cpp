@@ -6,6 +6,7 @@
 #include "play/win8_tiles.hpp"
 #include "results/btn_menu.hpp"
 #include "state/save_file.hpp"
+#include "state/save_notice.hpp"
 
 namespace {
 
@@ -174,7 +175,7 @@ void ObjHeadlinePause::create() {
     eng::World& w = world();
     const eng::SystemInfo& s = w.system;
     image_speed = 0;
-    saveWriteReal(w.dataFolder, "ACHIEVEMENTS", "achStateCaramba", global.achStateCaramba);
+    tellSaveProblem(game(), saveWriteReal(w.dataFolder, "ACHIEVEMENTS", "achStateCaramba", global.achStateCaramba));
     if (s.kind == eng::SystemKind::Android && s.displayWidth >= 1280 && s.displayHeight >= 720) {
         x = x - 144;
         y = y - 16;

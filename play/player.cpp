@@ -5,10 +5,10 @@
 #include "menus/menu_scripts.hpp"
 #include "play/award_context.hpp"
 #include "play/failure.hpp"
-#include "play/gamepad_poller.hpp"
 #include "play/level_exits.hpp"
 #include "play/room_kinds.hpp"
 #include "state/save_file.hpp"
+#include "state/save_notice.hpp"
 
 namespace {
 
@@ -174,7 +174,8 @@ void ObjPlayer::draw() {
 }
 
 void ObjPlayer::roomEnd() {
-    saveWriteReal(world().dataFolder, "ACHIEVEMENTS", "achStateCaramba", global.achStateCaramba);
+    tellSaveProblem(game(),
+                    saveWriteReal(world().dataFolder, "ACHIEVEMENTS", "achStateCaramba", global.achStateCaramba));
 }
 
 void ObjPlayer::alarm0() { canBeHurt = 1; }

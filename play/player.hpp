@@ -54,3 +54,13 @@ struct ObjPlayer : GameObject {
 void scrPlayerDamage(GameObject& boss, eng::Instance& player);
 // scrJumpCounter: counts a jump of `jumper` for the jump achievement, with the oil and mud splashes.
 void scrJumpCounter(GameObject& jumper);
+
+// The player's side of the gamepad hand-off (player_gamepad.cpp): the poller leaves a jump, catch or roll request
+// in global.playerKeyvalue and the player objects carry it out in their own step, so the player reads the
+// poller's request and the poller never needs the player.
+//
+// scrGamePadInputPlayer: run by a reverse player object (the plain player or a power-up form) each frame in
+// which it may move and a poller exists; carries out the pending jump, catch or roll request.
+void scrGamePadInputPlayer(ObjPlayer& self);
+// scrGamePadInputPlayerPre: the same for the forward player; a jump only, with the forward jump's sound.
+void scrGamePadInputPlayerPre(ObjPlayer& self);

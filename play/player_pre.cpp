@@ -2,7 +2,6 @@
 
 #include "menus/menu_scripts.hpp"
 #include "play/award_context.hpp"
-#include "play/gamepad_poller.hpp"
 #include "play/level_exits.hpp"
 #include "play/tip_dialog.hpp"
 

@@ -6,7 +6,6 @@
 #include "content/ground.hpp"
 #include "menus/menu_scripts.hpp"
 #include "play/award_context.hpp"
-#include "play/gamepad_poller.hpp"
 #include "play/room_kinds.hpp"
 #include "play/tip_dialog.hpp"
 

@@ -31,21 +31,20 @@ void paintDiagInfoBox(Canvas& c, int, const eng::SpriteInfo& s) { paintBox(c, 4,
 
 // ---- portraits: the speaker from the chest up, in a round-cornered frame ----
 
-void paintPortrait(Canvas& c, const eng::SpriteInfo& s, art::Look look, Color backdrop) {
+// `below`: how far under the frame the speaker's soles are, so that his head and shoulders fill it.
+void paintPortrait(Canvas& c, const eng::SpriteInfo& s, art::Look look, Color backdrop, double size = 1.4,
+                   double below = 12) {
     c.roundRect(2, 2, s.width - 4, s.height - 4, 10, art::Paint::solid(backdrop));
-    look.size = 1.4;
-    art::paintCharacter(c, look, art::idlePose(0.25), s.width / 2.0, s.height + 12, 1);
+    look.size = size;
+    art::paintCharacter(c, look, art::idlePose(0.25), s.width / 2.0, s.height + below, 1);
     art::finish(c, menuPalette());
     c.roundRect(0, 0, s.width, 4, 2, art::Paint::solid(kBoxBorder));
     c.roundRect(0, s.height - 4, s.width, 4, 2, art::Paint::solid(kBoxBorder));
 }
 
+// The world-1 boss, the rabbit of his fight, smaller so that his ears fit.
 void paintPortraitDeathBunny(Canvas& c, int, const eng::SpriteInfo& s) {
-    art::Look look = art::gnomeLook();
-    look.hat = art::Hat::Crown;
-    look.angry = true;
-    look.body = Color::hex(0x3a3448);
-    paintPortrait(c, s, look, Color::hex(0x6a2a3a));
+    paintPortrait(c, s, art::rabbitLook(), Color::hex(0x6a2a3a), 1.15, 40);
 }
 void paintPortraitBigBadSquid(Canvas& c, int, const eng::SpriteInfo& s) {
     art::Look look = art::squidLook();

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "menus/menu_scripts.hpp"
 #include "play/award_context.hpp"
 #include "play/level_exits.hpp"
 #include "results/win_screen_scripts.hpp"
 #include "state/level_progress.hpp"
 #include "state/save_file.hpp"
 #include "state/save_keys.hpp"
+#include "state/save_notice.hpp"
 #include "state/save_reread.hpp"
 
 namespace {
@@ -74,7 +76,7 @@ std::string scoreLine(int medal, const std::string& recordTag) {
 std::string failuresLine(double failures) { return "DEATHS AND TIME PARADOXES: " + plainNumber(failures); }
 
 std::string timeLine(double minutes, double seconds, const std::string& recordTag) {
-    return "TIME: " + plainNumber(minutes) + "." + plainNumber(seconds) + " " + recordTag;
+    return "TIME: " + twoDigits(minutes) + ":" + twoDigits(seconds) + " " + recordTag;
 }
 
 void resultScreenAppear(GameObject& screen) {
@@ -163,9 +165,7 @@ void ObjScreenWin::recordRun() {
         newRecTime = kNewRecord;
     }
     batch.writeReal(kSectionLevels, nextLevel, 1);
-    const SaveReport report = batch.close();
-    const std::string notice = takeSaveProblemNotice(global, report);
-    if (!notice.empty() && game().services.messages) game().services.messages->show(notice);
+    tellSaveProblem(game(), batch.close());
     recorded = true;
 
     // The awards write their own keys, after the batch, so that neither write undoes the other.

@@ -12,8 +12,8 @@
 
 // The medal of a run: no failure gold (3), one to three silver (2), more bronze (1).
 int medalForFailures(double failures);
-// The panel's lines: "SCORE: GOLD " + tag, "DEATHS AND TIME PARADOXES: 2", "TIME: 1.5 " + tag. The time is
-// minutes and seconds as plain numbers joined by a point (the clock's seconds run up to 60).
+// The panel's lines: "SCORE: GOLD " + tag, "DEATHS AND TIME PARADOXES: 2", "TIME: 01:05 " + tag. The time is
+// minutes and seconds, two digits each, as the level buttons show it.
 std::string scoreLine(int medal, const std::string& recordTag);
 std::string failuresLine(double failures);
 std::string timeLine(double minutes, double seconds, const std::string& recordTag);

@@ -6,6 +6,7 @@
 #include "results/screen_win.hpp"
 #include "state/save_file.hpp"
 #include "state/save_keys.hpp"
+#include "state/save_notice.hpp"
 #include "state/save_reread.hpp"
 
 namespace {
@@ -61,8 +62,7 @@ void ObjScreenWinSpeedrunner1::create() {
         batch.writeReal(kSectionScore, currentWorld + "_TIME", global.currentTime);
         newRecTime = kNewRecord;
     }
-    const std::string notice = takeSaveProblemNotice(global, batch.close());
-    if (!notice.empty() && game().services.messages) game().services.messages->show(notice);
+    tellSaveProblem(game(), batch.close());
     if (betterTime) {
         eng::StoreService* store = storeOf(*this);
         const std::string board = speedrunBoard(w.system.kind);

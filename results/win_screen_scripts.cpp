@@ -1,7 +1,5 @@
 #include "results/win_screen_scripts.hpp"
 
-#include "play/level_exits.hpp"
-#include "state/level_progress.hpp"
 
 namespace {
 
@@ -47,23 +45,4 @@ void scrWinScreenSpeedrunner1(GameObject& self) {
 void scrWinScreenCustom(GameObject& self) {
     if (coolDownRuns(self.global) || self.world().exists(objScreenWinCustom)) return;
     openScreen(self, objScreenWinCustom, objBtnRetryCustom, objBtnMenuCustom, objBtnNextLevelCustom);
-}
-
-std::optional<LevelKeys> levelKeysOfRoom(int room) {
-    std::optional<LevelPlace> place = levelOfRoom(room);
-    if (!place) return std::nullopt;
-    LevelKeys keys;
-    keys.currentLevel = levelKey(place->world, place->level);
-    keys.currentWorld = "W" + std::to_string(place->world);
-    keys.nextWorld = "null";
-    if (place->level > 1) {
-        keys.nextLevel = levelKey(place->world, place->level - 1);
-    } else if (place->world == 1 || place->world == 2) {
-        keys.nextLevel = levelKey(place->world + 1, 30);
-        keys.nextWorld = "W" + std::to_string(place->world + 1);
-    } else {
-        keys.nextLevel = keys.currentLevel;
-        if (place->world == 3) keys.nextWorld = "W4";
-    }
-    return keys;
 }

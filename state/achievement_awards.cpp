@@ -42,6 +42,23 @@ class Award {
     }
     int steamStat() const { return steam() ? steam()->getStat(std::string(info_.steamStat)) : 0; }
 
+    // The Steam step of an award: Steam gets the achievement if it lacks it and the flag here is set if it is 0.
+    // Answers whether either side was new, so that an award whose stat stays at its requirement is given, toasted
+    // and sent once, not at every later reason.
+    bool giveOnSteam() {
+        bool given = false;
+        if (!steamHas()) {
+            steamSet();
+            given = true;
+        }
+        if (has() == 0) {
+            has() = 1;
+            writeFlag();
+            given = true;
+        }
+        return given;
+    }
+
     bool storeAvailable() const {
         eng::StoreService* store = systemStore();
         return store && store->available();
@@ -121,16 +138,17 @@ void awardTortilla(const AwardContext& context) { awardOneShot(context, Achievem
 
 void awardTarnivo(const AwardContext& context) {
     Award award(context, AchievementId::Tarnivo);
-    const bool steamUser = award.steamUser();
-    if (steamUser || award.has() == 0) {
+    if (award.steamUser()) {
+        if (award.giveOnSteam()) {
+            award.toast();
+            award.analytics();
+        }
+    } else if (award.has() == 0) {
         award.has() = 1;
         award.toast();
         award.writeFlag();
         award.analytics();
-        if (steamUser)
-            award.steamSet();
-        else if (award.storeAvailable())
-            award.completionPost();
+        if (award.storeAvailable()) award.completionPost();
     }
     Global& global = award.global();
     if (global.world5Unlocked == 0) {
@@ -155,11 +173,7 @@ void awardBSoD(const AwardContext& context) {
         award.analytics();
         if (!steamUser && award.storeAvailable()) award.completionPost();
     }
-    if (steamUser && award.steamCount("steamAch_BSoDReq") >= award.requirement()) {
-        award.steamSet();
-        award.has() = 1;
-        award.writeFlag();
-    }
+    if (steamUser && award.steamCount("steamAch_BSoDReq") >= award.requirement()) award.giveOnSteam();
 }
 
 void awardCaramba(const AwardContext& context) {
@@ -177,11 +191,7 @@ void awardCaramba(const AwardContext& context) {
             award.progressPost();
         }
     }
-    if (steamUser && award.steamCount("steamAch_CarambaReq") >= award.requirement()) {
-        award.steamSet();
-        award.has() = 1;
-        award.writeFlag();
-    }
+    if (steamUser && award.steamCount("steamAch_CarambaReq") >= award.requirement()) award.giveOnSteam();
 }
 
 void awardGoldDigger(const AwardContext& context, bool firstGold) {
@@ -226,10 +236,7 @@ void awardMariachiChamp(const AwardContext& context, bool firstGold) {
             award.steamCount("steamAch_CompletionistReq");
             award.counter() += 1;
             award.writeCounter();
-            if (reaches) {
-                award.steamSet();
-                award.has() = 1;
-                award.writeFlag();
+            if (reaches && award.giveOnSteam()) {
                 award.toast();
                 award.analytics();
             }
@@ -247,12 +254,9 @@ void awardMariachiChamp(const AwardContext& context, bool firstGold) {
 void awardVuzudAzuvizov(const AwardContext& context, int worldWon, bool nextWorldWasOpen) {
     Award award(context, AchievementId::Columbus);
     const bool steamUser = award.steamUser();
-    if (steamUser && award.steamCount("steamAch_ColumbusReq") >= award.requirement() && worldWon == 2) {
-        award.steamSet();
-        award.has() = 1;
-        award.writeFlag();
+    if (steamUser && award.steamCount("steamAch_ColumbusReq") >= award.requirement() && worldWon == 2 &&
+        award.giveOnSteam())
         award.toast();
-    }
     if ((worldWon == 1 || worldWon == 2) && !nextWorldWasOpen) {
         award.counter() += 1;
         award.writeCounter();

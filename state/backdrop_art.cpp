@@ -42,11 +42,15 @@ struct HillRow {
 
 void paintHills(art::Canvas& c, const eng::BackgroundInfo& b, const HillRow& row) {
     const double w = b.width, h = b.height;
+    // The crest is traced a little past both edges, so that the silhouette and its rim run on through the edge
+    // into the next tile instead of ending there: the stroke's ends, cut square to the slope, would otherwise
+    // leave a notch where the tile repeats.
+    constexpr int kPast = 16;
     std::vector<art::Point> outline;
-    for (int x = 0; x <= b.width; x += 8)
+    for (int x = -kPast; x <= b.width + kPast; x += 8)
         outline.push_back({double(x), hillLine(x, w, row.base, row.amplitude, row.seed)});
-    outline.push_back({w, h});
-    outline.push_back({0, h});
+    outline.push_back({w + kPast, h});
+    outline.push_back({-kPast, h});
     const Paint body = Paint::linear({0, row.base - row.amplitude}, row.top, {0, h}, row.bottom);
     // Trees stand behind the crest, painted first so that the hill hides their feet.
     const art::Palette& p = art::palette(art::Theme::Grass);
@@ -62,7 +66,7 @@ void paintHills(art::Canvas& c, const eng::BackgroundInfo& b, const HillRow& row
     c.fill(Path().polygon(outline), body);
     // The rim: a thin lighter band along the crest, lit from above.
     std::vector<art::Point> rim;
-    for (int x = 0; x <= b.width; x += 8)
+    for (int x = -kPast; x <= b.width + kPast; x += 8)
         rim.push_back({double(x), hillLine(x, w, row.base, row.amplitude, row.seed) + 2});
     c.fill(Path().polyline(rim, 4), art::lighten(row.top, 0.18));
     // Low bushes stand in front of the crest, half sunk into the slope.

@@ -8,6 +8,15 @@ Game::Game(const GameSetup& setup) : world(registry, setup.renderer), services(s
     world.random.setSeed(setup.seed);
     world.asyncSource = [this](long frame) { return eng::takeAllAnswers(services, frame); };
     loadProblems = buildGameRegistry(registry, gameDataFolder() / "rooms");
+    // A room whose data file is missing would be an empty room with no way out: the player is told and taken to
+    // the main menu instead.
+    world.onMissingRoom = [this](int room) {
+        const eng::RoomInfo* info = registry.room(room);
+        const std::string name = info ? info->name : std::to_string(room);
+        report("missing-room " + name);
+        if (services.messages) services.messages->show("the room " + name + " could not be found");
+        if (room != rooMenuMain) world.roomGoto(rooMenuMain);
+    };
 }
 
 void Game::start() { world.start(rooInit); }

@@ -65,6 +65,7 @@ void addRooms(eng::Registry& r, const std::filesystem::path& folder, std::vector
         room.number = number;
         room.name = name;
         auto text = eng::files::readText(folder / (std::string(name) + ".room"), 8u << 20);
+        room.hasData = text.has_value();
         if (text) {
             auto res = eng::parseRoomText(*text, r, room);
             for (auto& e : res.errors) problems.push_back(std::string(name) + ".room " + e);

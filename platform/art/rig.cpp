@@ -33,6 +33,7 @@ Proportions proportionsOf(Species s) {
     case Species::Gnome: return {9, 9, 20, 12, 8, 8};
     case Species::Penguin: return {3, 3, 22, 11, 0, 15};
     case Species::Squid: return {0, 0, 18, 15, 10, 10};
+    case Species::Rabbit: return {12, 13, 26, 17, 11, 12};
     case Species::Hero: break;
     }
     return {11, 11, 24, 12, 9, 9};
@@ -295,6 +296,86 @@ void paintSquid(Canvas& c, const Look& look, const Skeleton& k, const Pose& pose
     c.fill(Path().taper({k.shoulder, k.elbowF, k.handF}, 6.5, 2.5), look.body);
 }
 
+
+// A hulking rabbit on two legs: long feet, a barrel chest with a pale belly, a heavy head with a muzzle, buck
+// teeth and red eyes, two long ears (the front one torn at the tip), claws and a spiked collar.
+void paintRabbit(Canvas& c, const Look& look, const Skeleton& k, const Pose& pose) {
+    const Color fur = look.body, furBack = darken(look.body, 0.2), pink = Color::hex(0xe88a9a);
+    auto foot = [&](Point f, Color col) {
+        c.fill(Path().roundRect(f.x - 7, f.y - 7, 26, 9, 4.5), col);
+    };
+    auto paw = [&](Point h, Color col) {
+        c.fill(Path().circle(h.x, h.y, 5.2), col);
+        for (int i = -1; i <= 1; ++i)
+            c.fill(Path().line(h.x + 3, h.y + i * 2.6, h.x + 7.5, h.y + i * 3.2 + 1.5, 1.4), Color::hex(0xf4ead8));
+    };
+    // Back arm and leg, the tail.
+    limb(c, k.shoulder, k.elbowB, k.handB, 12, 9, furBack);
+    paw(k.handB, furBack);
+    limb(c, k.hip, k.kneeB, k.footB, 16, 10, furBack);
+    foot(k.footB, darken(furBack, 0.08));
+    c.fill(Path().circle(k.hip.x - 19, k.hip.y - 4, 8), lighten(look.trim, 0.1));
+    // The body: a barrel from the hips to the neck, the belly patch on it.
+    Point up{k.neck.x - k.hip.x, k.neck.y - k.hip.y};
+    const double len = std::hypot(up.x, up.y);
+    Point u{up.x / len, up.y / len}, n{-u.y, u.x};
+    Point mid{k.hip.x + up.x * 0.45, k.hip.y + up.y * 0.45};
+    const double tilt = std::atan2(u.x, -u.y) * 180 / kPi;
+    c.fill(Path().ellipse(mid.x, mid.y, 21, len * 0.66, tilt),
+           Paint::linear(k.neck, lighten(fur, 0.1), k.hip, darken(fur, 0.12)));
+    c.fill(Path().ellipse(mid.x + n.x * 7, mid.y + n.y * 7, 13, len * 0.5, tilt), look.trim, Blend::Atop);
+    for (int i = 0; i < 3; ++i) {
+        Point s{mid.x + n.x * (9 - i * 2) - u.x * (4 - i * 6), mid.y + n.y * (9 - i * 2) - u.y * (4 - i * 6)};
+        c.fill(Path().line(s.x - 3, s.y, s.x + 3, s.y - 1, 1.2), darken(look.trim, 0.25), Blend::Atop);
+    }
+    // Front leg.
+    limb(c, k.hip, k.kneeF, k.footF, 16, 10, fur);
+    foot(k.footF, darken(fur, 0.06));
+    // The ears behind the head, swinging with the sway.
+    const double r = k.headR, ht = pose.lean + pose.headTilt, sw = pose.sway * 6;
+    Point h = k.head;
+    Affine saved = c.transform;
+    c.transform = Affine::rotate(ht).then(Affine::translate(h.x, h.y)).then(saved);
+    c.fill(Path().ellipse(-r * 0.45, -r * 1.75, r * 0.34, r * 1.15, -18 + sw), furBack);
+    c.fill(Path().ellipse(-r * 0.45, -r * 1.7, r * 0.16, r * 0.85, -18 + sw), darken(pink, 0.2));
+    Path ear;
+    ear.ellipse(r * 0.05, -r * 1.85, r * 0.36, r * 1.2, 8 + sw * 0.7);
+    c.fill(ear, Paint::linear({0, -r * 3}, lighten(fur, 0.12), {0, -r * 0.6}, fur));
+    c.fill(Path().ellipse(r * 0.08, -r * 1.8, r * 0.17, r * 0.88, 8 + sw * 0.7), pink);
+    // The torn tip of the front ear.
+    c.fill(Path().polygon({{r * 0.12, -r * 3.1}, {r * 0.5, -r * 2.9}, {r * 0.3, -r * 2.6}}), kTransparent, Blend::Erase);
+    // The head and muzzle.
+    c.fill(Path().circle(0, 0, r), Paint::linear({-r, -r}, lighten(fur, 0.12), {r, r}, fur));
+    c.fill(Path().ellipse(r * 0.7, r * 0.35, r * 0.55, r * 0.45), lighten(look.trim, 0.05));
+    c.fill(Path().ellipse(r * 1.15, r * 0.12, r * 0.2, r * 0.15), pink);
+    // Buck teeth, and a grin that opens with the mouth.
+    const double open = std::clamp(pose.mouth, 0.0, 1.0);
+    if (open > 0.05)
+        c.fill(Path().ellipse(r * 0.75, r * 0.68, r * 0.32, r * 0.12 + r * 0.22 * open), Color::hex(0x4a1020));
+    c.fill(Path().roundRect(r * 0.68, r * 0.5, r * 0.3, r * 0.38, 1.5), Color::hex(0xfaf6e8));
+    c.fill(Path().line(r * 0.83, r * 0.52, r * 0.83, r * 0.86, 0.8), Color::hex(0xb8b0a0));
+    // Red eyes under a heavy brow, and a scar across the brow.
+    const double eyeOpen = 1 - std::clamp(pose.blink, 0.0, 1.0) * 0.92;
+    const double ex = r * 0.42, ey = -r * 0.18;
+    c.fill(Path().ellipse(ex, ey, r * 0.24, r * 0.2 * eyeOpen + 0.4), Color::hex(0xfff4c0));
+    if (eyeOpen > 0.3) c.fill(Path().circle(ex + r * 0.06, ey, r * 0.12 * eyeOpen), look.eyes);
+    c.fill(Path().line(ex - r * 0.35, ey - r * 0.42, ex + r * 0.3, ey - r * 0.2, r * 0.14), look.hair);
+    c.fill(Path().line(-r * 0.1, -r * 0.75, r * 0.2, -r * 0.05, 1.4), darken(fur, 0.35));
+    c.transform = saved;
+    // The spiked collar.
+    Point col{k.neck.x - u.x * 1, k.neck.y - u.y * 1};
+    c.fill(Path().line(col.x - n.x * 12, col.y - n.y * 12, col.x + n.x * 12, col.y + n.y * 12, 6), look.hatBand);
+    for (int i = -1; i <= 1; ++i) {
+        Point s{col.x + n.x * i * 8, col.y + n.y * i * 8};
+        c.fill(Path().polygon({{s.x - n.x * 2.5, s.y - n.y * 2.5}, {s.x + u.x * 7, s.y + u.y * 7},
+                               {s.x + n.x * 2.5, s.y + n.y * 2.5}}),
+               Color::hex(0xd8dce4));
+    }
+    // Front arm and its claws.
+    limb(c, k.shoulder, k.elbowF, k.handF, 12.5, 9.5, fur);
+    paw(k.handF, fur);
+}
+
 } // namespace
 
 Pose walkPose(double phase) {
@@ -443,6 +524,21 @@ Look squidLook() {
     return l;
 }
 
+Look rabbitLook() {
+    Look l;
+    l.species = Species::Rabbit;
+    l.hat = Hat::None;
+    l.body = Color::hex(0x8a8494);
+    l.trim = Color::hex(0xe4dcd0);
+    l.eyes = Color::hex(0xe0202a);
+    l.hair = Color::hex(0x2a2230);
+    l.hatBand = Color::hex(0x2a2230);
+    l.moustache = false;
+    l.angry = true;
+    l.size = 1.9;
+    return l;
+}
+
 Look westernLook(Look l) {
     l.hat = l.species == Species::Squid ? Hat::None : Hat::Cowboy;
     l.hatColor = Color::hex(0x9a6a3a);
@@ -459,6 +555,7 @@ void paintCharacter(Canvas& c, const Look& look, const Pose& pose, double x, dou
     switch (look.species) {
     case Species::Penguin: paintPenguin(c, look, k, pose); break;
     case Species::Squid: paintSquid(c, look, k, pose); break;
+    case Species::Rabbit: paintRabbit(c, look, k, pose); break;
     case Species::Hero:
     case Species::Gnome: paintBiped(c, look, k, pose); break;
     }

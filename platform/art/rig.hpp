@@ -43,7 +43,7 @@ Pose fallenPose(double phase = 0);
 // A blend of two poses (t = 0 is a).
 Pose blend(const Pose& a, const Pose& b, double t);
 
-enum class Species { Hero, Gnome, Penguin, Squid };
+enum class Species { Hero, Gnome, Penguin, Squid, Rabbit };
 enum class Hat { None, Sombrero, Pointy, Helmet, Cowboy, Crown };
 
 struct Look {
@@ -69,6 +69,7 @@ Look heroLook();
 Look gnomeLook();           // the red-capped gnome of world 1
 Look penguinLook();         // the purple penguin soldier of world 2
 Look squidLook();           // the blue squid trooper of world 3
+Look rabbitLook();          // the world-1 boss: a hulking grey rabbit with red eyes and a spiked collar
 Look westernLook(Look look); // the same figure dressed for the western world (cowboy hat, dusty colours)
 
 // Paints the figure with its soles at (x, y), facing right (facing = 1) or left (-1). Draws in the order

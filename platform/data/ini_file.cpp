@@ -2,6 +2,7 @@
 
 #include "platform/data/files.hpp"
 #include "platform/data/number_text.hpp"
+#include "platform/data/quoted_text.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -123,42 +124,7 @@ std::string decodedValue(std::string_view value) {
     return isQuotedText(value) ? unquoted(value) : std::string(value);
 }
 
-std::string quoted(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '"';
-    for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (byte < 0x20 || byte == 0x7F) {
-                out += "\\x";
-                out += kHex[byte >> 4];
-                out += kHex[byte & 0xF];
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-    return out;
-}
+std::string quoted(std::string_view text) { return quotedText(text, QuoteStyle::Ini); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/data/list_text.hpp"
 
 #include "platform/data/number_text.hpp"
+#include "platform/data/quoted_text.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -11,27 +12,6 @@
 namespace eng {
 
 namespace {
-
-// Length of the valid UTF-8 sequence that starts at text[at], or 0 if the bytes there are not one (overlong
-// forms, encoded surrogates and code points past U+10FFFF are invalid).
-std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
-    auto byte = [&](std::size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
-    auto inRange = [](unsigned value, unsigned low, unsigned high) { return value >= low && value <= high; };
-    unsigned lead = byte(0);
-    if (lead < 0x80) return 1;
-    if (inRange(lead, 0xC2, 0xDF)) return inRange(byte(1), 0x80, 0xBF) ? 2 : 0;
-    if (inRange(lead, 0xE0, 0xEF)) {
-        unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
-        unsigned high = lead == 0xED ? 0x9F : 0xBF;
-        return inRange(byte(1), low, high) && inRange(byte(2), 0x80, 0xBF) ? 3 : 0;
-    }
-    if (inRange(lead, 0xF0, 0xF4)) {
-        unsigned low = lead == 0xF0 ? 0x90 : 0x80;
-        unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
-        return inRange(byte(1), low, high) && inRange(byte(2), 0x80, 0xBF) && inRange(byte(3), 0x80, 0xBF) ? 4 : 0;
-    }
-    return 0;
-}
 
 void appendUtf8(std::string& out, std::uint32_t codePoint) {
     if (codePoint < 0x80) {
@@ -51,57 +31,6 @@ void appendUtf8(std::string& out, std::uint32_t codePoint) {
     }
 }
 
-void appendQuoted(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (std::size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            std::size_t length = utf8SequenceLength(text, i);
-            if (length == 0) {
-                out += "\xEF\xBF\xBD"; // U+FFFD, the replacement character
-                ++i;
-            } else {
-                out.append(text.substr(i, length));
-                i += length;
-            }
-            continue;
-        }
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xF];
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-        ++i;
-    }
-    out += '"';
-}
 
 class ListParser {
   public:
@@ -341,7 +270,7 @@ std::string writeList(const std::vector<ListValue>& values) {
         if (const double* number = std::get_if<double>(&value)) {
             out += std::isfinite(*number) ? formatNumber(*number) : "0";
         } else {
-            appendQuoted(out, std::get<std::string>(value));
+            appendQuotedText(out, std::get<std::string>(value), QuoteStyle::Json);
         }
     }
     out += ']';

@@ -376,7 +376,13 @@ void World::step() {
 }
 
 void World::roomGoto(int number) {
-    if (registry_.room(number)) pendingRoom_ = number;
+    const RoomInfo* info = registry_.room(number);
+    if (!info) return;
+    if (!info->hasData) {
+        if (onMissingRoom) onMissingRoom(number);
+        return;
+    }
+    pendingRoom_ = number;
 }
 
 void World::leaveRoom() {

@@ -87,6 +87,7 @@ struct RoomInfo {
     std::array<ViewInfo, 8> views{};
     std::array<BackgroundLayer, 8> backgrounds{};
     std::vector<RoomInstance> instances;
+    bool hasData = true; // false for a listed room whose data file was not found: it is never entered
 };
 
 class Registry {

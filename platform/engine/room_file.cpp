@@ -35,6 +35,7 @@ std::string fmt(double v) {
 
 RoomParseResult parseRoomText(std::string_view text, const Registry& registry, RoomInfo& room) {
     RoomParseResult res;
+    room.hasData = true;
     int lineNo = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {

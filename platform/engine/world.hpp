@@ -60,6 +60,9 @@ public:
     std::function<void(const TraceEntry&)> trace;
     // Told when a room has started (after its creation and room start events): (frame, room number).
     std::function<void(long, int)> onRoomStart;
+    // Told when a room change asks for a room that has no data (room number); the change does not happen, and
+    // the handler may ask for another room instead.
+    std::function<void(int)> onMissingRoom;
     void setRenderer(Renderer* renderer);
     Renderer& renderer() { return *renderer_; }
 
@@ -83,7 +86,8 @@ public:
     std::array<BackgroundLayer, 8> backgrounds{};
     int backgroundColor = 0;
     bool drawBackgroundColor = true;
-    // A room change happens after the frame that asks for it; the last request of a frame wins.
+    // A room change happens after the frame that asks for it; the last request of a frame wins. A room without
+    // data is never entered: the request goes to onMissingRoom instead.
     void roomGoto(int number);
     void roomRestart() { roomGoto(room_); }
     bool roomChangePending() const { return pendingRoom_ >= 0; }

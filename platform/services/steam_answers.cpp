@@ -1,46 +1,10 @@
 #include "platform/services/steam_service.hpp"
 
-#include <cstdio>
 #include <string>
 
+#include "platform/data/quoted_text.hpp"
+
 namespace eng {
-
-namespace {
-
-// A JSON string literal: quotes, backslashes and control characters escaped; other bytes (UTF-8) kept.
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
-}
-
-} // namespace
 
 AsyncEvent leaderboardAnswer(long requestId, std::string_view board, const std::vector<LeaderboardEntry>& entries) {
     AsyncEvent answer;
@@ -56,7 +20,7 @@ AsyncEvent leaderboardAnswer(long requestId, std::string_view board, const std::
         answer.reals["score" + k] = entry.score;
         answer.reals["rank" + k] = entry.rank;
         if (i > 0) json += ",";
-        json += "{\"name\":" + jsonString(entry.name) + ",\"score\":" + std::to_string(entry.score) +
+        json += "{\"name\":" + quotedText(entry.name, QuoteStyle::Json) + ",\"score\":" + std::to_string(entry.score) +
                 ",\"rank\":" + std::to_string(entry.rank) + "}";
     }
     answer.strings["entries"] = json + "]}";

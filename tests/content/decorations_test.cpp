@@ -1,4 +1,7 @@
 // Decorations change face within 10 frames of a failure; the cloud stands while a dialog pauses the level.
+#include <set>
+#include <string>
+
 #include "content/decorations.hpp"
 #include "tests/content/content_fixture.hpp"
 
@@ -29,6 +32,18 @@ TEST_F(ContentDecorations, TheCloudDriftsAndStandsWhileTheDialogPauseIsOn) {
     global().paused = 0;
     runToRoomFrame(40);
     EXPECT_EQ(cloud->hspeed, cloud->myhspeed);
+}
+
+TEST_F(ContentDecorations, EachCloudDriftsAtOneOfThreePaces) {
+    std::string clouds;
+    for (int k = 0; k < 30; ++k) clouds += "instance objCloud2 " + std::to_string(100 + 200 * k) + " 100\n";
+    start(clouds);
+    std::set<double> paces;
+    world().forEach(objCloud2, [&](eng::Instance& cloud) {
+        EXPECT_EQ(cloud.hspeed, static_cast<ObjCloud2&>(cloud).myhspeed);
+        paces.insert(cloud.hspeed);
+    });
+    EXPECT_EQ(paces, (std::set<double>{-2.0, -1.5, -1.0}));
 }
 
 TEST_F(ContentDecorations, TheCyclopsEyeLooksTowardsTheHeroAndKeepsItsPlaceWithoutOne) {

@@ -58,12 +58,18 @@ TEST_F(ContentHazardTouch, AfterAFailureATouchOnlyCoolsDownAndCountsAgainAfter30
         << "re-armed by its alarm and touched again in the same frame";
 }
 
-TEST_F(ContentHazardTouch, AFrozenHeroRaisesNothing) {
-    start("instance objPlayer 1000 600\ninstance objSpikes1 1000 600\n");
-    hero()->isPowerupFrozen = 1;
-    runFrames(5);
-    EXPECT_TRUE(game.reports.empty());
-    EXPECT_EQ(world().first<ObjSpikes1>()->canCollide, 1);
+// Held still by a reviving corpse, the hero and each of his forms stand on the hazard without failing.
+TEST_F(ContentHazardTouch, AFrozenHeroOrFormRaisesNothing) {
+    for (const char* player : {"objPlayer", "objPlayerPowerup1", "objPlayerPowerupCrouch", "objPlayerPowerupHammer"}) {
+        SCOPED_TRACE(player);
+        start(std::string("instance ") + player + " 1000 600\ninstance objSpikes1 1000 600\n");
+        auto* held = world().first<ObjPlayer>(objPlayer);
+        ASSERT_NE(held, nullptr);
+        held->isPowerupFrozen = 1;
+        runFrames(5);
+        EXPECT_TRUE(game.reports.empty());
+        EXPECT_EQ(world().first<ObjSpikes1>()->canCollide, 1);
+    }
 }
 
 struct ContentRisingHazard : ContentRoom {};

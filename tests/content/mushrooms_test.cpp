@@ -31,6 +31,24 @@ TEST_F(ContentMushrooms, ALandingOnTheCapBouncesAFullJumpAndMarksItTouched) {
     EXPECT_EQ(mushroom()->image_index, 0) << "squashed for 3 frames";
 }
 
+// In world 1 the first mushroom has its picture drawn once, near-invisibly, at the hero and at the fireball form;
+// the dummies go 2 frames later, and a mushroom made while one is there makes none.
+TEST_F(ContentMushrooms, WorldOneMushroomsDrawTheirPictureOnceBeforehand) {
+    global().currentWorld = 1;
+    start("instance objPlayer 1200 300\ninstance objPlayerPowerup1 1500 300\ninstance objMushroom1 1000 600\n"
+          "instance objMushroom2 800 600\n");
+    ASSERT_EQ(world().count(objDummyRenderMushroom1), 2);
+    const eng::Instance* dummy = world().first(objDummyRenderMushroom1);
+    EXPECT_EQ(dummy->sprite_index, sprMushroom1);
+    EXPECT_LT(dummy->image_alpha, 0.001);
+    runFrames(2);
+    EXPECT_FALSE(world().exists(objDummyRenderMushroom1));
+
+    global().currentWorld = 2;
+    startWith("objMushroom1");
+    EXPECT_FALSE(world().exists(objDummyRenderMushroom1)) << "only in world 1";
+}
+
 TEST_F(ContentMushrooms, TheSuperMushroomBouncesOneAndAHalfJumpsAndStaysSquashed8Frames) {
     startWith("objSuperShroom1");
     landOnCap();

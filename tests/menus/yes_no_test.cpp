@@ -103,6 +103,35 @@ TEST(MenuYesNo, NoClosesFiveFramesLaterAndChangesNothing) {
     EXPECT_TRUE(std::filesystem::exists(t.saveFile()));
 }
 
+// The first answer holds: a Yes pressed just after No would otherwise erase everything as the dialog closes.
+TEST(MenuYesNo, YesAfterNoDoesNothing) {
+    MenuRoom t;
+    t.startIn(rooMenuSettings);
+    openDialog(t);
+    t.pressOn(objBtnNo);
+    t.runFrames(1);
+    t.pressOn(objBtnYes);
+    t.runFrames(10);
+    EXPECT_TRUE(std::filesystem::exists(t.saveFile()));
+    EXPECT_FALSE(t.world().exists(objScreenDataErased));
+    EXPECT_FALSE(t.world().exists(objScreenWarningEraseData));
+}
+
+TEST(MenuYesNo, NoAfterYesLeavesTheRatePromptToYes) {
+    MenuRoom t;
+    t.startIn(rooMenuLevelsWorld1);
+    t.global().rateLink = "https://store.example/rate";
+    openDialog(t);
+    t.pressOn(objBtnYes);
+    t.runFrames(1);
+    t.pressOn(objBtnNo);
+    t.runFrames(10);
+    EXPECT_TRUE(t.world().exists(objScreenWarningEraseData)) << "No does not close a dialog Yes has answered";
+    t.runFrames(25);
+    EXPECT_EQ(t.game.fakes.browser.calls, std::vector<std::string>{"openUrl https://store.example/rate"});
+    EXPECT_FALSE(t.world().exists(objScreenWarningEraseData));
+}
+
 TEST(MenuYesNo, RateYesStoresRatedAfterThreeFramesAndOpensThePageThirtyLater) {
     MenuRoom t(eng::SystemInfo{eng::SystemKind::Android, eng::DeviceClass::Phone, 1280, 800});
     t.startIn(rooMenuLevelsWorld1);
@@ -164,7 +193,7 @@ TEST(MenuYesNo, YesInTheEditorFadesToTheEditorMenu) {
 TEST(MenuYesNo, DeletePromptNamesTheLevelAndYesDeletesIt) {
     MenuRoom t;
     t.startIn(rooMenuLevelWorldCustom);
-    const std::filesystem::path level = t.world().dataFolder / "tarnivocustomlevelhill.ini";
+    const std::filesystem::path level = t.global().steamUserdataPath / "tarnivocustomlevelhill.ini";
     std::ofstream(level) << "[level]\nsize=1\n";
     t.global().customLevelToDelete = level.string();
     ObjScreenWarningEraseData* dialog = openDialog(t);
@@ -174,6 +203,41 @@ TEST(MenuYesNo, DeletePromptNamesTheLevelAndYesDeletesIt) {
     EXPECT_FALSE(std::filesystem::exists(level));
     EXPECT_EQ(t.global().customLevelToDelete, "");
     EXPECT_FALSE(t.world().exists(objScreenWarningEraseData));
+}
+
+// Only a level file in the levels folder goes; anything else stays, the player is told and the row is kept.
+TEST(MenuYesNo, AFailedDeleteTellsThePlayerAndKeepsTheLevel) {
+    const struct {
+        const char* what;
+        std::filesystem::path (*place)(MenuRoom&);
+    } cases[] = {
+        {"a level file outside the levels folder",
+         [](MenuRoom& t) { return t.world().dataFolder / "tarnivocustomlevelhill.ini"; }},
+        {"a way out of the levels folder",
+         [](MenuRoom& t) { return t.global().steamUserdataPath / ".." / "tarnivocustomlevelhill.ini"; }},
+        {"a file of another name", [](MenuRoom& t) { return t.global().steamUserdataPath / "settings.ini"; }},
+        {"a folder that cannot be removed as a file",
+         [](MenuRoom& t) {
+             const std::filesystem::path folder = t.global().steamUserdataPath / "tarnivocustomleveldir.ini";
+             std::filesystem::create_directories(folder);
+             return folder;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenuRoom t;
+        t.startIn(rooMenuLevelWorldCustom);
+        const std::filesystem::path target = c.place(t);
+        if (!std::filesystem::exists(target)) std::ofstream(target) << "[level]\nsize=1\n";
+        t.global().customLevelToDelete = target.string();
+        openDialog(t);
+        t.pressOn(objBtnYes);
+        t.runFrames(3);
+        EXPECT_TRUE(std::filesystem::exists(target));
+        EXPECT_EQ(t.game.fakes.messages.calls, std::vector<std::string>{"show the level could not be deleted"});
+        EXPECT_EQ(t.global().customLevelToDelete, target.string());
+        EXPECT_FALSE(t.world().exists(objScreenWarningEraseData));
+    }
 }
 
 TEST(MenuYesNo, DeleteOfAVanishedFileLeavesTheDialogOpen) {

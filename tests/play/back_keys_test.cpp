@@ -86,6 +86,7 @@ TEST_F(PlayBack, BackKeyOnAndroid) {
     EXPECT_TRUE(mainMenu.world().ended()) << "the back key ends the game from the main menu";
 
     PlayGame credits(android());
+    credits.game.standIn(rooComicRescueZevorodu);
     pressIn(credits, rooCreditsToGame, eng::key::Backspace);
     EXPECT_EQ(credits.world().room(), rooComicRescueZevorodu) << "at once, no fade";
     EXPECT_EQ(credits.global().fadeToBlack, 0);

@@ -285,4 +285,14 @@ TEST_F(PlayClickAsZ, SteamScreenshotOnRequest) {
     EXPECT_FALSE(game.fakes.steam.screenshotRequest);
 }
 
+// The system's arrow is hidden in a level and in a menu, where the game draws its own pointer beside it.
+TEST_F(PlayClickAsZ, TheSystemPointerIsHiddenInLevelsAndMenus) {
+    for (int room : {rooW1_Level1_1, rooMenuMain}) {
+        world().renderer().setPointerVisible(true);
+        startIn(room, "");
+        EXPECT_FALSE(world().renderer().pointerVisible()) << "room " << room;
+    }
+    EXPECT_TRUE(world().exists(objCursor)) << "the menu draws its own";
+}
+
 } // namespace

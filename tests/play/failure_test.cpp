@@ -36,6 +36,18 @@ TEST_F(PlayFailure, OneDialogCountsOnceAndHoldsTheLevel) {
               "damage.##" + global().failMessageEnd);
 }
 
+TEST_F(PlayFailure, TheDialogSoundsOnlyWithSoundsOn) {
+    for (const double soundsOn : {1.0, 0.0}) {
+        startIn(rooW1_Level1_1, "instance objPlayer 5000 552\n" + floorAt());
+        runFrames(2);
+        world().sound.stopAll();
+        global().soundsOn = soundsOn;
+        global().fail = 0;
+        ASSERT_TRUE(raiseTimeParadox(*hero(), "0x00c04", "a touch"));
+        EXPECT_EQ(world().sound.isPlaying(sndMenuSelect1), soundsOn == 1) << soundsOn;
+    }
+}
+
 TEST_F(PlayFailure, TheHeadlineFlashesEightFramesOnFourOff) {
     failAfter(10);
     auto* dialog = world().first<ObjDiagFail>();

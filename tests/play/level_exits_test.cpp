@@ -129,6 +129,7 @@ TEST_F(PlaySpeedrun, TheBossSwitchesReversePlayOnAndTheLastRoomShowsTheScreen) {
 
 TEST_F(PlaySpeedrun, TheForwardPrologueChangesRoomAtOnce) {
     global().inReverse = 0;
+    game.standIn(rooW1_BossPre);
     startIn(rooW1_Level8, "instance objPlayer 5000 552\n" + floorAt());
     global().inReverse = 0;
     scrNewRoom(*hero());

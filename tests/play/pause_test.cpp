@@ -164,6 +164,44 @@ TEST_F(PlayPause, EveryPauseWritesTheJumpCount) {
     EXPECT_DOUBLE_EQ(save.readReal("ACHIEVEMENTS", "achStateCaramba", -1), 17);
 }
 
+// The jump count written by the pause headline and by the player at room end, and the mute written by the pause
+// bar: a write that fails tells the player once, like every other write of the save file.
+TEST_F(PlayPause, AFailedWriteOfThePauseOrThePlayerIsToldOnce) {
+    const struct {
+        const char* what;
+        bool paused; // the mute button shows while paused
+        void (*act)(PauseRoom&);
+    } cases[] = {
+        {"the pause headline", false, [](PauseRoom& t) { t.tapKey(eng::key::Escape); }},
+        {"the mute button", true,
+         [](PauseRoom& t) {
+             eng::Instance* mute = t.world().first(objBtnMute);
+             t.clickAt(mute->x, mute->y);
+         }},
+        {"the player at room end", false,
+         [](PauseRoom& t) {
+             t.world().roomRestart();
+             t.runFrames(2);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PauseRoom t;
+        if (c.paused) {
+            t.tapKey(eng::key::Escape);
+            t.runFrames(1);
+        }
+        // A folder where the save file should be: no write can replace it.
+        const std::filesystem::path save = t.world().dataFolder / "TarnivoData.ini";
+        std::filesystem::remove(save);
+        std::filesystem::create_directories(save / "keep");
+        c.act(t);
+        EXPECT_EQ(t.game.fakes.messages.calls, std::vector<std::string>{"show progress cannot be saved"});
+        c.act(t);
+        EXPECT_EQ(t.game.fakes.messages.calls.size(), 1u) << "told once a run";
+    }
+}
+
 TEST_F(PlayPause, TheHeadlineRocksBetweenMinusAndPlusTwoAndAHalfDegrees) {
     PauseRoom t;
     t.tapKey(eng::key::Escape);

@@ -98,6 +98,7 @@ TEST_F(PlayPre, InReversePlayHeHandsOverToThePlainHeroAtTheRoomsRightEnd) {
 
 TEST_F(PlayPre, ThePrologueLevelChangesRoom14FramesAfterHeLeavesIt) {
     PreRoom t(rooW1_Level8, 1000, kStandY, "", "size 1024 768\n");
+    t.game.standIn(rooW1_BossPre);
     const long armed = t.framesUntilExitArmed(20);
     ASSERT_GT(armed, 0);
     const long left = t.frame();

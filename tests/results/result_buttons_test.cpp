@@ -118,6 +118,7 @@ TEST(ResultCustom, NextPlaysTheNextFileOfTheListOrReturnsToTheBrowser) {
     const std::filesystem::path level = t.data.path / "custom_level_1.ini";
     std::ofstream(level) << "[level]\nsize=2\nmusic=4\n";
     t.startRoom(rooLE_SmallPlay);
+    t.standIn(rooLE_MediumPlay);
     t.global().customLevels = {level.string()};
     t.global().customLevelsNowPlayingN = 0;
     scrNewRoomCustom(t.controller());

@@ -33,7 +33,10 @@ struct ResultGame : gametest::GameFixture {
     }
 
     // Starts a room without its player's exit and opens the result screen as its level exit does.
-    void startRoom(int room) { startIn(room); }
+    void startRoom(int room) {
+        standIn(room);
+        startIn(room);
+    }
     // The room controller, the caller of the level exits; made here in a room whose file has none.
     GameObject& controller() {
         eng::Instance* c = world().first(objController);

@@ -74,7 +74,7 @@ TEST(ResultLevelWin, Level28ReplayShowsGoldTimeAndFailuresAndSavesThem) {
     EXPECT_TRUE(t.world().exists(objOptionsAniController));
     EXPECT_EQ(scoreLine(3, screen->newRecScore), "SCORE: GOLD - NEW RECORD!");
     EXPECT_EQ(failuresLine(t.global().currentDeaths), "DEATHS AND TIME PARADOXES: 0");
-    EXPECT_EQ(timeLine(0, 15, screen->newRecTime), "TIME: 0.15 - NEW RECORD!");
+    EXPECT_EQ(timeLine(0, 15, screen->newRecTime), "TIME: 00:15 - NEW RECORD!");
 
     // The player stays outside the room and the exit comes again: still one screen, unchanged.
     t.runTo(kLevel28Exit + 60);
@@ -106,6 +106,16 @@ TEST(ResultLevelWin, FailuresGiveTheMedal) {
         EXPECT_EQ(t.saveFile().readReal("SCORE", "W1_Level28", -1), c.medal) << c.failures;
         EXPECT_EQ(t.saveFile().readReal("SCORE", "W1_SCORE", -1), c.medal == 3 ? 1 : 0) << c.failures;
     }
+}
+
+// Times read as the level buttons show them, two digits each: 1 minute 5 is never "1.5", which reads as 1:50.
+TEST(ResultLevelWin, TimesShowMinutesAndSecondsWithTwoDigitsEach) {
+    const struct {
+        double minutes, seconds;
+        const char* line;
+    } cases[] = {{1, 5, "TIME: 01:05 "}, {0, 0, "TIME: 00:00 "}, {12, 59, "TIME: 12:59 "}, {104, 7, "TIME: 104:07 "}};
+    for (const auto& c : cases)
+        EXPECT_EQ(timeLine(c.minutes, c.seconds, ""), c.line);
 }
 
 TEST(ResultLevelWin, TheBestTimeIsKeptOnlyWhenBetterAndTheWorldTotalIsTheSumOfBests) {

@@ -144,6 +144,16 @@ TEST_F(ServicesLocalSteam, LeaderboardAnswerCarriesTheEntriesAsJsonToo) {
                                      "{\"name\":\"zed\",\"score\":130,\"rank\":2}]}");
 }
 
+// A player name is any text the system gives: the JSON escapes it as the list text form does, and a broken
+// UTF-8 byte becomes U+FFFD, so that the entries are always valid JSON.
+TEST_F(ServicesLocalSteam, LeaderboardJsonEscapesNamesAsEveryQuotedTextIs) {
+    LocalSteam steam(data(), "tab\there\b\xff");
+    steam.uploadLeaderboardScore(kBoard, 125);
+    auto answer = download(steam, 1, 10);
+    EXPECT_EQ(answer.str("entries"), "{\"entries\":[{\"name\":\"tab\\there\\b\xEF\xBF\xBD\",\"score\":125,\"rank\":1}]}");
+    EXPECT_EQ(answer.str("name1"), "tab\there\b\xff") << "the plain field keeps the name as it is";
+}
+
 TEST_F(ServicesLocalSteam, EmptyOrUnknownBoardAnswersWithNoEntries) {
     LocalSteam steam(data(), "lena");
     auto answer = download(steam, 1, 10);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -307,13 +310,59 @@ TEST(StateAwards, TarnivoHeldStillOpensAClosedWorldFive) {
     EXPECT_EQ(a.global.newWorldUnlocked, 5);
 }
 
-TEST(StateAwards, TarnivoOnSteamAwardsEveryTime) {
+// Once Steam's stat is at its requirement, every later reason to award finds the achievement given on both sides:
+// no second toast, Steam call or analytics event.
+TEST(StateAwards, SteamAwardsAreGivenOnce) {
+    struct Case {
+        const char* name;
+        const char* stat;
+        int statBefore;
+        std::function<void(const AwardContext&)> reason;
+        const char* toast; // "" for an award whose Steam step shows none
+    };
+    const Case cases[] = {
+        {"Vuzud Azuvizov", "steamAch_ColumbusReq", 2, [](const AwardContext& c) { awardVuzudAzuvizov(c, 2, true); },
+         "Vuzud Azuvizov 500"},
+        {"Mariachi Champ", "steamAch_CompletionistReq", 9, [](const AwardContext& c) { awardMariachiChamp(c, true); },
+         "Mariachi Champ 499"},
+        {"Tarnivo", "", 0, [](const AwardContext& c) { awardTarnivo(c); }, "Tarnivo 503"},
+        {"BSoD", "steamAch_BSoDReq", 9, [](const AwardContext& c) { awardBSoD(c); }, ""},
+        {"Caramba!", "steamAch_CarambaReq", 149, [](const AwardContext& c) { awardCaramba(c); }, ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Awards a;
+        a.fakes.steam.loggedOnAnswer = true;
+        if (*row.stat) a.fakes.steam.stats[row.stat] = row.statBefore;
+        a.global.gameCompleted = 1;
+        row.reason(a.context);
+        EXPECT_EQ(a.toasts, *row.toast ? Lines{row.toast} : Lines{});
+        const auto sets = [&] {
+            return std::count_if(a.fakes.steam.calls.begin(), a.fakes.steam.calls.end(),
+                                 [](const std::string& call) { return call.starts_with("setAchievement"); });
+        };
+        EXPECT_EQ(sets(), 1);
+        const std::size_t events = a.fakes.analytics.calls.size();
+        for (int later = 0; later < 3; ++later)
+            row.reason(a.context);
+        EXPECT_EQ(a.toasts, *row.toast ? Lines{row.toast} : Lines{});
+        EXPECT_EQ(sets(), 1);
+        EXPECT_EQ(a.fakes.analytics.calls.size(), events);
+    }
+}
+
+TEST(StateAwards, SteamAwardHeldOnSteamIsSetHereOnce) {
     Awards a;
     a.fakes.steam.loggedOnAnswer = true;
-    awardTarnivo(a.context);
-    awardTarnivo(a.context);
-    EXPECT_EQ(a.toasts.size(), 2u);
-    EXPECT_EQ(a.fakes.steam.calls, (Lines{"setAchievement steamAch_Tarnivo", "setAchievement steamAch_Tarnivo"}));
+    a.fakes.steam.stats["steamAch_ColumbusReq"] = 5;
+    a.fakes.steam.achievements.insert("steamAch_Columbus"); // earned on another machine, fresh file here
+    awardVuzudAzuvizov(a.context, 2, true);
+    EXPECT_EQ(a.global.achHasColumbus, 1);
+    EXPECT_EQ(a.saved("achColumbus"), 1);
+    EXPECT_EQ(a.toasts, (Lines{"Vuzud Azuvizov 500"}));
+    awardVuzudAzuvizov(a.context, 2, true);
+    EXPECT_EQ(a.toasts.size(), 1u);
+    EXPECT_EQ(a.fakes.steam.calls, (Lines{"setStat steamAch_ColumbusReq 6", "setStat steamAch_ColumbusReq 7"}));
 }
 
 TEST(StateAwards, WithoutSteamOrStoreAwardsStillSaveToastAndSend) {

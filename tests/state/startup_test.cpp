@@ -68,6 +68,29 @@ TEST(StateStartupTimeline, HeadlessRunnerPrintsTheRoomChanges) {
     EXPECT_EQ(lines[4].rfind("summary frames 330 room rooMenuMain (7) ", 0), 0u) << lines[4];
 }
 
+// A room without a data file would be an empty room with no controller and no way out: the game tells the player
+// and goes to the main menu instead, from a room change in play as from the start.
+TEST(StateStartupTimeline, ARoomWithoutDataLeadsToTheMainMenuWithAMessage) {
+    StartedGame g;
+    g.game->registry.roomMutable(rooW1_Level7)->hasData = false;
+    g.start();
+    g.runUntilRoom(rooMenuMain);
+    const long asked = g.frame();
+    g.world().roomGoto(rooW1_Level7);
+    g.game->step();
+    EXPECT_EQ(g.reports, std::vector<std::string>{std::to_string(asked) + " missing-room rooW1_Level7"});
+    EXPECT_EQ(g.fakes.messages.calls, std::vector<std::string>{"show the room rooW1_Level7 could not be found"});
+    EXPECT_EQ(g.world().room(), rooMenuMain);
+    EXPECT_EQ(g.startsOf(rooMenuMain), 2) << "the main menu starts again";
+    EXPECT_EQ(g.startsOf(rooW1_Level7), 0);
+
+    StartedGame direct;
+    direct.game->registry.roomMutable(rooW1_Level7)->hasData = false;
+    direct.game->startInRoom(rooW1_Level7);
+    EXPECT_EQ(direct.world().room(), rooMenuMain);
+    EXPECT_EQ(direct.reports.size(), 1u);
+}
+
 TEST(StateStartupInit, FirstRoomIsBlackAndHoldsTheStartUpAndTheController) {
     StartedGame g;
     g.start();

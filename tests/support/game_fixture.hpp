@@ -46,6 +46,11 @@ struct GameFixture {
         r->instances.clear();
         eng::parseRoomText(text, game->registry, *r);
     }
+    // Gives a room whose data file does not exist yet an empty one, so that a test can pass through it (the game
+    // enters no room without data).
+    void standIn(int number) {
+        if (!game->registry.room(number)->hasData) setRoom(number, "");
+    }
     // Starts the game directly in a room, after the start-up's creation work.
     void startIn(int room) { game->startInRoom(room); }
     // Runs frames until the world's frame counter reaches `frame`, feeding the script's events.
