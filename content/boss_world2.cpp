@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr int kFirstFade = 15;     // the bar starts to show 15 frames into the room
-constexpr int kHurtFrames = 15;    // a stomped boss is untouchable this long, then takes off
-constexpr int kLegFrames = 40;     // each leg of its flight
+constexpr int kFirstFade = 15;  // the bar starts to show 15 frames into the room
+constexpr int kHurtFrames = 15; // a stomped boss is untouchable this long, then takes off
+constexpr int kLegFrames = 40;  // each leg of its flight
 constexpr int kHoverFrames = 10;
 constexpr int kAimFrames = 8;
 constexpr int kFirstSwallowCheck = 10;
 constexpr int kSwallowCheckEvery = 5;
 constexpr int kSleepFrames = 310;
-constexpr int kShootFrames = 10;   // the swallowing picture shows this long
+constexpr int kShootFrames = 10; // the swallowing picture shows this long
 constexpr int kCooldownFrames = 30;
 constexpr int kFillEvery = 2;
 constexpr int kSpeechDelay = 15;
@@ -29,9 +29,15 @@ const char* const kSpeech = "BIG BAD SQUID:##brr... so cold. hey, isn't that a r
 
 // The headings of its flight, and the ones that turn it back into the arena from the left and from the right
 // (215 on the right, not the mirror of 315: it climbs back a little steeper than it sinks).
-double flightHeading(eng::Random& r) { return r.choose({0.0, 180.0, 90.0, 135.0, 45.0}); }
-double headingFromLeft(eng::Random& r) { return r.choose({0.0, 45.0, 315.0}); }
-double headingFromRight(eng::Random& r) { return r.choose({180.0, 135.0, 215.0}); }
+double flightHeading(eng::Random& r) {
+    return r.choose({0.0, 180.0, 90.0, 135.0, 45.0});
+}
+double headingFromLeft(eng::Random& r) {
+    return r.choose({0.0, 45.0, 315.0});
+}
+double headingFromRight(eng::Random& r) {
+    return r.choose({180.0, 135.0, 215.0});
+}
 
 void stopOtherMusicAndLoop(eng::World& w, const Global& g, int track) {
     for (int other : {g.musictrackHappyEnding, g.musictrackCredits, g.musictrackBoss1, g.musictrackBoss2,
@@ -54,7 +60,7 @@ void ObjBoss1::create() {
     hpToAdd = 0;
     myhp = 0;
     hpAlpha = 0;
-    myspeed = boss2::kFlySpeed;
+    myspeed = boss1::kFlySpeed;
     mydir = 1;
     swallowedfire = 1;
     canCollide = 1;
@@ -66,12 +72,14 @@ void ObjBoss1::step() {
     eng::World& w = world();
     eng::Random& r = w.random;
     // Outside the arena it turns back in; a heading set while it stands still does not move it.
-    if (x < boss2::kBandLeft) direction = headingFromLeft(r);
-    if (x > boss2::kBandRight) direction = headingFromRight(r);
-    if (y < boss2::kBandTop) direction = 270;
-    else if (y > boss2::kBandBottom) direction = 90;
+    if (x < boss1::kBandLeft) direction = headingFromLeft(r);
+    if (x > boss1::kBandRight) direction = headingFromRight(r);
+    if (y < boss1::kBandTop)
+        direction = 270;
+    else if (y > boss1::kBandBottom)
+        direction = 90;
     // Asleep it sinks to the floor, whatever the rules above set.
-    if (sprite_index == sprBoss1Sleep) vspeed = y < boss2::kSleepY ? boss2::kSinkSpeed : 0;
+    if (sprite_index == sprBoss1Sleep) vspeed = y < boss1::kSleepY ? boss1::kSinkSpeed : 0;
     if (sprite_index != sprBoss1Dead)
         if (const eng::Instance* hero = w.first(objPlayer)) mydir = x < hero->x ? -1 : 1;
     if (sprite_index == sprBoss1Hurt) {
@@ -104,13 +112,15 @@ void ObjBoss1::alarm2() {
     alarm[3] = kHoverFrames;
 }
 
-void ObjBoss1::alarm3() { alarm[4] = kAimFrames; }
+void ObjBoss1::alarm3() {
+    alarm[4] = kAimFrames;
+}
 
 void ObjBoss1::alarm4() {
     eng::World& w = world();
     // The fireball comes up below where the hero is now, however far from the boss that is.
     if (const eng::Instance* hero = w.first(objPlayer)) {
-        w.instanceCreate(hero->x, w.room_height + boss2::kFireballDepth, objBoss1Bullet1);
+        w.instanceCreate(hero->x, w.room_height + boss1::kFireballDepth, objBoss1Bullet1);
         swallowedfire = 0;
     }
     alarm[5] = kFirstSwallowCheck;
@@ -131,22 +141,26 @@ void ObjBoss1::alarm6() {
     alarm[0] = kSleepFrames;
 }
 
-void ObjBoss1::alarm7() { canCollide = 1; }
+void ObjBoss1::alarm7() {
+    canCollide = 1;
+}
 
 void ObjBoss1::alarm8() {
     if (eng::realGt(hpToAdd, 0)) {
-        myhp += boss2::kFillStep;
-        hpToAdd -= boss2::kFillStep;
+        myhp += boss1::kFillStep;
+        hpToAdd -= boss1::kFillStep;
         alarm[8] = kFillEvery;
         return;
     }
-    if (hpCurrent >= boss2::kStompsToRevive - 1 && dead == 1) {
+    if (hpCurrent >= boss1::kStompsToRevive - 1 && dead == 1) {
         world().instanceCreate(x, y, objBoss1Dummy);
         instanceDestroy();
     }
 }
 
-void ObjBoss1::alarm10() { sprite_index = sprBoss1Idle; }
+void ObjBoss1::alarm10() {
+    sprite_index = sprBoss1Idle;
+}
 
 void ObjBoss1::alarm11() {
     if (fadeInStep()) alarm[11] = bossbar::kFadeEvery;
@@ -163,9 +177,11 @@ void ObjBoss1::touchPlayer(eng::Instance& other) {
         // Each stomp gives a quarter of the bar back; the first also starts the boss music.
         if (global.musicOn == 1 && !w.sound.isPlaying(global.musictrackBoss2))
             stopOtherMusicAndLoop(w, global, global.musictrackBoss2);
-        if (hpCurrent < boss2::kStompsToRevive - 1) hpCurrent += 1;
-        else dead = 1;
-        hpToAdd = boss2::kStompGift;
+        if (hpCurrent < boss1::kStompsToRevive - 1)
+            hpCurrent += 1;
+        else
+            dead = 1;
+        hpToAdd = boss1::kStompGift;
         alarm[8] = kFillEvery;
         image_speed = kReviveAnimation;
         hero->vspeed = -hero->myjump;
@@ -209,7 +225,9 @@ void ObjBoss1::draw() {
     drawBossBar(sprBossName2, 0, 62);
 }
 
-void ObjBoss1::destroy() { world().destroyAll(objBoss1Bullet1); }
+void ObjBoss1::destroy() {
+    world().destroyAll(objBoss1Bullet1);
+}
 
 // ---------------------------------------------------------------- its fireball
 
@@ -221,7 +239,7 @@ void ObjBoss1Bullet1::create() {
     }
     direction = eng::pointDirection(x, y, boss->x, boss->y);
     image_angle = direction - 180;
-    speed = boss2::kFireballSpeed;
+    speed = boss1::kFireballSpeed;
 }
 
 void ObjBoss1Bullet1::touchPlayer(eng::Instance& other) {

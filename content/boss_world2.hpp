@@ -11,7 +11,7 @@
 #include "content/boss_bar.hpp"
 #include "platform/engine/registry.hpp"
 
-namespace boss2 {
+namespace boss1 {
 // The arena: the boss turns back into the band x 384 .. 800, y 96 .. 500, and sleeps at y 648.
 inline constexpr double kBandLeft = 384, kBandRight = 800, kBandTop = 96, kBandBottom = 500;
 inline constexpr double kSleepY = 648;
@@ -22,16 +22,16 @@ inline constexpr double kFireballDepth = 128; // the fireball starts this far be
 inline constexpr double kStompGift = 150;     // bar px each stomp gives back
 inline constexpr double kFillStep = 10;       // bar px every 2 frames
 inline constexpr int kStompsToRevive = 4;
-} // namespace boss2
+} // namespace boss1
 
 struct ObjBoss1 : BossBarHolder {
     static constexpr int object = objBoss1;
     using BossBarHolder::BossBarHolder;
 
-    double hpCurrent = 0;     // stomps received, 0 to 3; the fourth sets `dead` instead
-    double dead = 0;          // 1 once the fourth stomp is made
-    double hpToAdd = 0;       // bar px still to be added
-    double myspeed = boss2::kFlySpeed;
+    double hpCurrent = 0; // stomps received, 0 to 3; the fourth sets `dead` instead
+    double dead = 0;      // 1 once the fourth stomp is made
+    double hpToAdd = 0;   // bar px still to be added
+    double myspeed = boss1::kFlySpeed;
     double mydir = 1;         // -1 while the hero is to its right; its picture's horizontal scale
     double swallowedfire = 1; // 0 from its fireball's creation until the fireball has reached it
     double canCollide = 1;    // 0 during a 30-frame cool-down
@@ -58,7 +58,7 @@ struct ObjBoss1 : BossBarHolder {
     void touchPlayer(eng::Instance& player);
     void swallow(eng::Instance& fireball);
 
-private:
+  private:
     void flyOff(); // a new heading of the cycle at myspeed
 };
 
@@ -78,8 +78,8 @@ struct ObjBoss1Dummy : BossBarHolder {
     using BossBarHolder::BossBarHolder;
 
     void create();
-    void alarm0(); // the speech
-    void alarm9(); // bar fade-out step
+    void alarm0();            // the speech
+    void alarm9();            // bar fade-out step
     void keyPressed(int key); // Z while the dialog is open lets the hero walk again
     void draw();
 };

@@ -24,7 +24,7 @@ using eng::SpriteInfo;
 
 constexpr double kPi = 3.14159265358979;
 
-const Color kSkin = Color::hex(0x6cb4ec);      // cold blue
+const Color kSkin = Color::hex(0x6cb4ec); // cold blue
 const Color kSkinLight = Color::hex(0xc4e6ff);
 const Color kSkinDark = Color::hex(0x2f68b4);
 const Color kSpot = Color::hex(0x3f7fcc);
@@ -35,30 +35,37 @@ const Color kScarfStripe = Color::hex(0xf6efe0);
 const Color kGold = Color::hex(0xf2c75a), kGoldDark = Color::hex(0xb07a2a);
 const Color kInk = Color::hex(0x1a1028);
 
-const art::Palette& snowPalette() { return art::palette(art::Theme::Snow); }
-double wave(double phase) { return std::sin(phase * 2 * kPi); }
-double lastFrameT(int frame, const SpriteInfo& s) { return frame / static_cast<double>(std::max(1, s.frames - 1)); }
+const art::Palette& snowPalette() {
+    return art::palette(art::Theme::Snow);
+}
+double wave(double phase) {
+    return std::sin(phase * 2 * kPi);
+}
+double lastFrameT(int frame, const SpriteInfo& s) {
+    return frame / static_cast<double>(std::max(1, s.frames - 1));
+}
 
 // How a picture shows the squid.
 struct Face {
-    double blink = 0;   // 0 open .. 1 shut
-    double pupil = 1;   // size of the pupils
-    double mouth = 0;   // 0 chattering teeth .. 1 wide open
+    double blink = 0;     // 0 open .. 1 shut
+    double pupil = 1;     // size of the pupils
+    double mouth = 0;     // 0 chattering teeth .. 1 wide open
     bool chatter = false; // the teeth part a little (shown on alternate frames)
     bool crossed = false; // dead: crosses for eyes
-    double fire = 0;    // a fireball's glow in its mouth and belly
+    double fire = 0;      // a fireball's glow in its mouth and belly
 };
 
 struct Upright {
-    double bob = 0;       // up (negative) or down
-    double phase = 0;     // the tentacles' wave
-    double squash = 1;    // below 1 squashed, above stretched
-    double arms = 0;      // 0 hugging itself, 1 flung wide
+    double bob = 0;    // up (negative) or down
+    double phase = 0;  // the tentacles' wave
+    double squash = 1; // below 1 squashed, above stretched
+    double arms = 0;   // 0 hugging itself, 1 flung wide
     Face face;
 };
 
 void paintIcicle(Canvas& c, double x, double y, double length) {
-    c.fill(Path().polygon({{x - 3.5, y}, {x + 3.5, y}, {x, y + length}}), Paint::linear({x, y}, kFrost, {x, y + length}, kIce));
+    c.fill(Path().polygon({{x - 3.5, y}, {x + 3.5, y}, {x, y + length}}),
+           Paint::linear({x, y}, kFrost, {x, y + length}, kIce));
 }
 
 // A crown of three points with a gem, sat on at a tilt; frost on its rim.
@@ -66,8 +73,13 @@ void paintCrown(Canvas& c, double x, double y, double size, double tiltDegrees) 
     const art::Affine keep = c.transform;
     c.transform = art::Affine::rotate(tiltDegrees).then(art::Affine::translate(x, y)).then(keep);
     const double w = size, h = size * 0.62;
-    c.fill(Path().polygon({{-w / 2, 0}, {-w / 2, -h}, {-w / 4, -h * 0.45}, {0, -h * 1.15}, {w / 4, -h * 0.45},
-                           {w / 2, -h}, {w / 2, 0}}),
+    c.fill(Path().polygon({{-w / 2, 0},
+                           {-w / 2, -h},
+                           {-w / 4, -h * 0.45},
+                           {0, -h * 1.15},
+                           {w / 4, -h * 0.45},
+                           {w / 2, -h},
+                           {w / 2, 0}}),
            Paint::linear({0, -h}, kGold, {0, 0}, kGoldDark));
     c.rect(-w / 2, -h * 0.22, w, h * 0.22, Paint::solid(art::darken(kGold, 0.15)));
     c.circle(0, -h * 0.45, size * 0.09, Color::hex(0x3a8cff));
@@ -124,7 +136,8 @@ void paintMouth(Canvas& c, double x, double y, const Face& f) {
     if (f.mouth > 0.05) {
         const double h = 6 + 16 * f.mouth, w = 16 + 6 * f.mouth;
         c.ellipse(x, y, w, h, Color::hex(0x3a1630));
-        if (f.fire > 0) art::paintGlow(c, x, y + 2, h * 0.9, Color::hex(0xffb02a, static_cast<std::uint8_t>(230 * f.fire)));
+        if (f.fire > 0)
+            art::paintGlow(c, x, y + 2, h * 0.9, Color::hex(0xffb02a, static_cast<std::uint8_t>(230 * f.fire)));
         c.rect(x - w * 0.6, y - h, w * 1.2, 4, art::kWhite);
         return;
     }
@@ -141,7 +154,8 @@ void paintMouth(Canvas& c, double x, double y, const Face& f) {
 void paintScarf(Canvas& c, double cx, double y, double halfWidth, double flutter) {
     const art::Affine keep = c.transform;
     c.transform = art::Affine::translate(cx, 0).then(keep);
-    c.fill(Path().roundRect(-halfWidth, y - 9, halfWidth * 2, 18, 8), Paint::linear({0, y - 9}, art::lighten(kScarf, 0.1), {0, y + 9}, art::darken(kScarf, 0.2)));
+    c.fill(Path().roundRect(-halfWidth, y - 9, halfWidth * 2, 18, 8),
+           Paint::linear({0, y - 9}, art::lighten(kScarf, 0.1), {0, y + 9}, art::darken(kScarf, 0.2)));
     for (int k = 0; k < 5; ++k) {
         const double sx = -halfWidth + 10 + k * (halfWidth * 2 - 20) / 4;
         c.fill(Path().rect(sx - 2, y - 9, 4, 18), kScarfStripe, art::Blend::Atop);
@@ -166,7 +180,8 @@ void paintTentacle(Canvas& c, double x, double y, double length, double phase, d
         pts.push_back({x + spread * f * length * 0.45 + swing, y + length * f});
     }
     c.fill(Path().taper(pts, 15, 4), col);
-    for (int s = 1; s <= 4; ++s) c.circle(pts[s].x - 3, pts[s].y, 2.2, kSkinLight.fade(0.9));
+    for (int s = 1; s <= 4; ++s)
+        c.circle(pts[s].x - 3, pts[s].y, 2.2, kSkinLight.fade(0.9));
     if (k % 2 == 0) paintIcicle(c, pts.back().x, pts.back().y - 2, 7);
 }
 
@@ -181,7 +196,8 @@ void paintUpright(Canvas& c, double cx, double cy, const Upright& u) {
     const double finY = top + 38 * u.squash;
     for (int side : {-1, 1}) {
         const double fx = cx + 6 + side * 40;
-        c.fill(Path().polygon({{fx, finY - 10}, {fx + side * 40, finY - 24}, {fx + side * 26, finY + 26}, {fx, finY + 30}}),
+        c.fill(Path().polygon(
+                   {{fx, finY - 10}, {fx + side * 40, finY - 24}, {fx + side * 26, finY + 26}, {fx, finY + 30}}),
                Paint::linear({fx, finY}, kSkin, {fx + side * 40, finY}, kSkinDark));
         paintIcicle(c, fx + side * 26, finY + 20, 12);
         paintIcicle(c, fx + side * 14, finY + 24, 9);
@@ -218,7 +234,8 @@ void paintUpright(Canvas& c, double cx, double cy, const Upright& u) {
                art::Blend::Atop);
     paintScarf(c, cx, base + 2, 48, wave(u.phase));
     for (int k = 0; k < 4; ++k)
-        paintTentacle(c, cx - 38 + k * 24, base + 8, 54, u.phase, (k - 1.5) * 0.6, k + 1, k % 2 == 0 ? kSkin : art::darken(kSkin, 0.1));
+        paintTentacle(c, cx - 38 + k * 24, base + 8, 54, u.phase, (k - 1.5) * 0.6, k + 1,
+                      k % 2 == 0 ? kSkin : art::darken(kSkin, 0.1));
     // The two long arms: wrapped round itself against the cold, or flung wide.
     for (int side : {-1, 1}) {
         const double sx = cx + side * 46, sy = base - 26;
@@ -258,7 +275,8 @@ void paintLying(Canvas& c, double cx, double cy, const Lying& l) {
         const double curlR = 6 + l.curl * 2;
         c.fill(Path().circle(tip.x - curlR * 0.6, tip.y - curlR, curlR), col);
         c.fill(Path().circle(tip.x - curlR * 0.6, tip.y - curlR, curlR * 0.45), art::darken(col, 0.3));
-        for (int s = 1; s <= 4; ++s) c.circle(pts[s].x, pts[s].y + 5, 2.2, kSkinLight.fade(0.9));
+        for (int s = 1; s <= 4; ++s)
+            c.circle(pts[s].x, pts[s].y + 5, 2.2, kSkinLight.fade(0.9));
     }
     // The mantle, lying: a long rounded body whose tip points right.
     const double mx = cx + 34, my = cy + 14, rx = 92 * swell, ry = 56 * swell;
@@ -294,11 +312,15 @@ void paintLying(Canvas& c, double cx, double cy, const Lying& l) {
     paintEye(c, fx + 30, fy - 14, 13, l.face, false);
     paintMouth(c, fx + 10, fy + 22, l.face);
     paintScarf(c, cx - 44, cy + 40, 30, 0.3);
-    if (l.crownFallen) paintCrown(c, cx - 120, floor - 1, 30, -70);
-    else paintCrown(c, fx + 40, fy - 38, 40, 32);
+    if (l.crownFallen)
+        paintCrown(c, cx - 120, floor - 1, 30, -70);
+    else
+        paintCrown(c, fx + 40, fy - 38, 40, 32);
 }
 
-void finishBoss(Canvas& c) { art::finish(c, snowPalette(), 2.5); }
+void finishBoss(Canvas& c) {
+    art::finish(c, snowPalette(), 2.5);
+}
 
 // Shivering lines beside the body on alternate frames, and little frost puffs of breath.
 void paintShiver(Canvas& c, double cx, double cy, int frame) {

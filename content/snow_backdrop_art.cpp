@@ -77,7 +77,8 @@ void paintRange(Canvas& c, const Range& r) {
     const Ridge ridge(w, r.peaks, r.base, r.height, r.seed);
     auto lineAt = [&](double x) { return ridge.at(x) + ripple(x, w, 3, r.seed); };
     std::vector<Point> outline;
-    for (double x = 0; x <= w; x += 4) outline.push_back({x, lineAt(x)});
+    for (double x = 0; x <= w; x += 4)
+        outline.push_back({x, lineAt(x)});
     outline.push_back({w, h});
     outline.push_back({0, h});
     c.fill(Path().polygon(outline), Paint::linear({0, r.base - r.height}, r.lit, {0, h}, r.bottom));
@@ -103,11 +104,13 @@ void paintRange(Canvas& c, const Range& r) {
                 const double tooth = (k % 2 == 0 ? 0.0 : 0.3) + 0.2 * art::noise(k, int(i), r.seed);
                 cap.push_back({x, summit.y + depth * (1 - tooth)});
             }
-            for (double x = vx; x >= leftX; x -= 4) cap.push_back({x, lineAt(x) - 4});
+            for (double x = vx; x >= leftX; x -= 4)
+                cap.push_back({x, lineAt(x) - 4});
             c.fill(Path().polygon(cap), Paint::linear({sx, summit.y}, r.snow, {sx, summit.y + depth}, r.snowShade),
                    art::Blend::Atop);
             // The snow's shaded side, right of the summit.
-            c.fill(Path().polygon({{sx, summit.y - 2}, {sx + (vx - sx) * 0.55, summit.y + depth * 0.8},
+            c.fill(Path().polygon({{sx, summit.y - 2},
+                                   {sx + (vx - sx) * 0.55, summit.y + depth * 0.8},
                                    {sx + (vx - sx) * 0.2, summit.y + depth}}),
                    r.snowShade.fade(0.7), art::Blend::Atop);
         }
@@ -125,8 +128,11 @@ void paintPine(Canvas& c, double x, double foot, double size, Color needles, Col
         const double half = size * (0.28 + t * 0.12);
         c.fill(Path().polygon({{x, top}, {x + half, bot}, {x - half, bot}}),
                Paint::linear({x - half, top}, art::lighten(needles, 0.08), {x + half, bot}, art::darken(needles, 0.2)));
-        c.fill(Path().polygon({{x, top - 1}, {x + half * 0.55, top + (bot - top) * 0.5}, {x + half * 0.15, top + (bot - top) * 0.42},
-                               {x - half * 0.2, top + (bot - top) * 0.58}, {x - half * 0.6, top + (bot - top) * 0.52}}),
+        c.fill(Path().polygon({{x, top - 1},
+                               {x + half * 0.55, top + (bot - top) * 0.5},
+                               {x + half * 0.15, top + (bot - top) * 0.42},
+                               {x - half * 0.2, top + (bot - top) * 0.58},
+                               {x - half * 0.6, top + (bot - top) * 0.52}}),
                snow);
         c.fill(Path().line(x - half, bot, x + half, bot, 3), snow.fade(0.85));
     }
@@ -146,7 +152,8 @@ double hillLine(double x, double w, const HillRow& row) {
     double y = row.base;
     const int waves[] = {1, 2, 3, 5};
     for (int i = 0; i < 4; ++i)
-        y -= row.amplitude / (1 + i * 0.9) * std::sin(2 * kPi * waves[i] * x / w + art::noise(i, 1, row.seed) * 2 * kPi);
+        y -=
+            row.amplitude / (1 + i * 0.9) * std::sin(2 * kPi * waves[i] * x / w + art::noise(i, 1, row.seed) * 2 * kPi);
     return y;
 }
 
@@ -159,22 +166,25 @@ void paintHills(Canvas& c, const eng::BackgroundInfo& b, const HillRow& row) {
         const double size = row.pineSize * (0.7 + art::noise(k, 4, row.seed) * 0.6);
         const double foot = hillLine(gx, w, row) + size * 0.25;
         const Color needles = art::mix(p.foliage, row.bottom, 0.25 + art::noise(k, 6, row.seed) * 0.2);
-        for (double shift : {-w, 0.0, w}) paintPine(c, gx + shift, foot, size, needles, Color::hex(0xf6fbff));
+        for (double shift : {-w, 0.0, w})
+            paintPine(c, gx + shift, foot, size, needles, Color::hex(0xf6fbff));
     }
     std::vector<Point> outline;
-    for (double x = 0; x <= w; x += 6) outline.push_back({x, hillLine(x, w, row)});
+    for (double x = 0; x <= w; x += 6)
+        outline.push_back({x, hillLine(x, w, row)});
     outline.push_back({w, h});
     outline.push_back({0, h});
     c.fill(Path().polygon(outline), Paint::linear({0, row.base - row.amplitude}, row.top, {0, h}, row.bottom));
     // The rim lit by the low winter sun, and soft blue shadows in the hollows.
     std::vector<Point> rim;
-    for (double x = 0; x <= w; x += 6) rim.push_back({x, hillLine(x, w, row) + 2});
+    for (double x = 0; x <= w; x += 6)
+        rim.push_back({x, hillLine(x, w, row) + 2});
     c.fill(Path().polyline(rim, 4), Color::hex(0xffffff));
     for (int k = 0; k < 6; ++k) {
         const double sx = (k + art::noise(k, 7, row.seed)) * w / 6;
         for (double shift : {-w, 0.0, w})
-            c.fill(Path().ellipse(sx + shift, hillLine(sx, w, row) + 30, 70, 14), art::darken(row.bottom, 0.1).fade(0.35),
-                   art::Blend::Atop);
+            c.fill(Path().ellipse(sx + shift, hillLine(sx, w, row) + 30, 70, 14),
+                   art::darken(row.bottom, 0.1).fade(0.35), art::Blend::Atop);
     }
     // Sparkles on the snow.
     for (int k = 0; k < 40; ++k) {
@@ -186,8 +196,7 @@ void paintHills(Canvas& c, const eng::BackgroundInfo& b, const HillRow& row) {
 
 void paintSky(Canvas& c, const eng::BackgroundInfo& b) {
     const double w = b.width, h = b.height;
-    c.fill(Path().rect(0, 0, w, h),
-           Paint::linear({0, 0}, Color::hex(0x4a78b8), {0, h * 0.78}, Color::hex(0xdcecf8)));
+    c.fill(Path().rect(0, 0, w, h), Paint::linear({0, 0}, Color::hex(0x4a78b8), {0, h * 0.78}, Color::hex(0xdcecf8)));
     // A pale band of winter light low down, behind the mountains.
     c.fill(Path().rect(0, h * 0.4, w, h * 0.6),
            Paint::linear({0, h * 0.4}, Color::hex(0xf6f0ff, 0), {0, h * 0.75}, Color::hex(0xf6f0ff, 110)));
@@ -195,15 +204,16 @@ void paintSky(Canvas& c, const eng::BackgroundInfo& b) {
     for (int k = 0; k < 3; ++k) {
         const double y = h * (0.16 + k * 0.1 + art::noise(k, 1, 17) * 0.04);
         std::vector<Point> veil;
-        for (double x = 0; x <= w; x += 16) veil.push_back({x, y + 5 * std::sin(2 * kPi * (k + 1) * x / w + k)});
+        for (double x = 0; x <= w; x += 16)
+            veil.push_back({x, y + 5 * std::sin(2 * kPi * (k + 1) * x / w + k)});
         for (int layer = 0; layer < 3; ++layer)
             c.fill(Path().polyline(veil, 10 + layer * 10), Color::hex(0xffffff, 8));
     }
 }
 
 void paintPeaks(Canvas& c, const eng::BackgroundInfo& b) {
-    paintRange(c, {7, 300, 200, Color::hex(0xb8c8e8), Color::hex(0x8e9cc8), Color::hex(0xd4e0f2),
-                   Color::hex(0xf8fbff), Color::hex(0xc8d4ee), 0.45, 201});
+    paintRange(c, {7, 300, 200, Color::hex(0xb8c8e8), Color::hex(0x8e9cc8), Color::hex(0xd4e0f2), Color::hex(0xf8fbff),
+                   Color::hex(0xc8d4ee), 0.45, 201});
     // A few soft wisps of cloud in front of the far peaks.
     const double w = b.width;
     for (int k = 0; k < 3; ++k) {
@@ -216,8 +226,8 @@ void paintPeaks(Canvas& c, const eng::BackgroundInfo& b) {
 }
 
 void paintGlacier(Canvas& c, const eng::BackgroundInfo&) {
-    paintRange(c, {4, 380, 280, Color::hex(0x88a8d8), Color::hex(0x5a74a8), Color::hex(0xb8cce8),
-                   Color::hex(0xffffff), Color::hex(0xb4d8f4), 0.6, 211});
+    paintRange(c, {4, 380, 280, Color::hex(0x88a8d8), Color::hex(0x5a74a8), Color::hex(0xb8cce8), Color::hex(0xffffff),
+                   Color::hex(0xb4d8f4), 0.6, 211});
     // Blue ice falls down the valleys between the great peaks.
     const double w = c.width(), h = c.height();
     const Ridge ridge(w, 4, 380, 280, 211);

@@ -2,6 +2,9 @@
 // lies at (592, 648); its collision body is 128 px wide around its x, from y - 64 to y + 64, so a stomp falls
 // onto y 584. The hero's box is the fixture's 32 x 32 from his top left; the room is 1024 px high, so the
 // fireball comes up from y 1152.
+#include <algorithm>
+#include <vector>
+
 #include "content/boss_world2.hpp"
 #include "platform/engine/real.hpp"
 #include "play/tip_dialog.hpp"
@@ -42,13 +45,24 @@ struct BossWorld2 : EnemyRoom {
     // Runs until the boss lies asleep on the floor (at most `limit` frames).
     void runUntilAsleep(long limit = 900) {
         const long end = frame() + limit;
-        while (frame() < end && !(boss()->sprite_index == sprBoss1Sleep && boss()->y >= boss2::kSleepY)) runFrames(1);
+        while (frame() < end && !(boss()->sprite_index == sprBoss1Sleep && boss()->y >= boss1::kSleepY))
+            runFrames(1);
         ASSERT_EQ(boss()->sprite_index, sprBoss1Sleep);
+    }
+    // Stomps the dead boss at room frame 30 and runs to the frame its first fireball comes up, from under the
+    // hero held at x 900; returns the frame of the stomp.
+    long runToTheFirstFireball() {
+        runToRoomFrame(30);
+        const long t = stomp();
+        hold(900, 300);
+        runUntil(t + 113);
+        return t;
     }
     // Runs until its fireball has reached it; returns that frame.
     long runUntilSwallowed(long limit = 400) {
         const long end = frame() + limit;
-        while (frame() < end && fireball()) runFrames(1);
+        while (frame() < end && fireball())
+            runFrames(1);
         return frame();
     }
 };
@@ -178,7 +192,8 @@ TEST_F(BossWorld2, ItWaitsStillInStepsOf5FramesUntilItHasSwallowedTheFireballThe
     EXPECT_EQ(b->x, x);
     EXPECT_EQ(b->y, y);
     long check = t + 123;
-    while (check <= swallowed) check += 5; // a check in the frame of the swallow came before it
+    while (check <= swallowed)
+        check += 5; // a check in the frame of the swallow came before it
     runUntil(check - 1);
     EXPECT_EQ(b->speed, 0);
     runUntil(check);
@@ -190,27 +205,25 @@ TEST_F(BossWorld2, ItWaitsStillInStepsOf5FramesUntilItHasSwallowedTheFireballThe
     runUntil(check + 40);
     EXPECT_EQ(b->sprite_index, sprBoss1Sleep);
     EXPECT_EQ(b->hspeed, 0) << "it stops and sinks straight down";
-    EXPECT_EQ(b->vspeed, b->y < boss2::kSleepY ? 8 : 0);
+    EXPECT_EQ(b->vspeed, b->y < boss1::kSleepY ? 8 : 0);
     runUntil(check + 40 + 309);
     EXPECT_EQ(b->sprite_index, sprBoss1Sleep);
-    EXPECT_GE(b->y, boss2::kSleepY);
-    EXPECT_LT(b->y, boss2::kSleepY + 8);
+    EXPECT_GE(b->y, boss1::kSleepY);
+    EXPECT_LT(b->y, boss1::kSleepY + 8);
     runUntil(check + 40 + 310);
     EXPECT_EQ(b->sprite_index, sprBoss1Idle) << "310 frames of sleep";
     EXPECT_EQ(b->speed, 6);
 }
 
 TEST_F(BossWorld2, AFireballThatMissesAndLeavesTheRoomCountsAsSwallowedSoTheFightGoesOn) {
-    runToRoomFrame(30);
-    const long t = stomp();
-    hold(900, 300);
-    runUntil(t + 113);
+    const long t = runToTheFirstFireball();
     ObjBoss1Bullet1* ball = fireball();
     ASSERT_NE(ball, nullptr);
     ball->x = 40;
     ball->direction = 90; // straight up, far from the boss: out through the top
     ObjBoss1* b = boss();
-    while (fireball() && frame() < t + 400) runFrames(1);
+    while (fireball() && frame() < t + 400)
+        runFrames(1);
     EXPECT_EQ(fireball(), nullptr);
     EXPECT_EQ(b->swallowedfire, 1);
     EXPECT_NE(b->sprite_index, sprBoss1Shoot);
@@ -220,11 +233,8 @@ TEST_F(BossWorld2, AFireballThatMissesAndLeavesTheRoomCountsAsSwallowedSoTheFigh
     EXPECT_EQ(b->sprite_index, sprBoss1Sleep);
 }
 
-TEST_F(BossWorld2, TheFireballHurtsTheHeroOnItsWayAndAtNoLivesLeftIsTheParadox) {
-    runToRoomFrame(30);
-    const long t = stomp();
-    hold(900, 300);
-    runUntil(t + 113);
+TEST_F(BossWorld2, TheFireballHurtsTheHeroOnItsWayStillReachesTheBossAndAtNoLivesLeftIsTheParadox) {
+    runToTheFirstFireball();
     ObjBoss1Bullet1* ball = fireball();
     ASSERT_NE(ball, nullptr);
     hold(ball->x - 16, ball->y - 16); // in its path
@@ -234,7 +244,14 @@ TEST_F(BossWorld2, TheFireballHurtsTheHeroOnItsWayAndAtNoLivesLeftIsTheParadox) 
     EXPECT_EQ(hero()->alarm[0], 90);
     runFrames(1);
     EXPECT_NE(fireball(), nullptr) << "it flies on into the boss";
-    // With no lives left, the same hit is the paradox, and the lives stay at 0.
+    hold(900, 300);
+    const long arrived = runUntilSwallowed();
+    EXPECT_EQ(fireball(), nullptr);
+    EXPECT_EQ(boss()->sprite_index, sprBoss1Shoot) << "swallowed at frame " << arrived;
+    EXPECT_EQ(boss()->swallowedfire, 1);
+    EXPECT_EQ(global().hpCurrent, 2) << "one life for one hit";
+    // With no lives left, the next fireball's hit is the paradox, and the lives stay at 0.
+    world().instanceCreate(900, world().room_height + 128, objBoss1Bullet1);
     global().hpCurrent = 0;
     hero()->canBeHurt = 1;
     hold(fireball()->x - 16, fireball()->y - 16);
@@ -310,6 +327,63 @@ TEST_F(BossWorld2, TheRevivedBossSpeaksZLetsTheHeroGoAndTheBarFadesOutAfterTheCl
         runUntil(closed + f.after);
         EXPECT_NEAR(revived->hpAlpha, f.alpha, 1e-9) << f.after << " frames after the close";
     }
+}
+
+// The arena's edges, each frame: past a side it heads back in on one of three headings, above the top it heads
+// down, below the band it heads up (the vertical rule wins over a side's); inside the band it keeps its heading.
+TEST_F(BossWorld2, OutsideItsBandTheFlyingBossTurnsBackIn) {
+    const struct {
+        double x, y;
+        std::vector<double> headings;
+    } edges[] = {
+        {380, 300, {0, 45, 315}}, {804, 300, {180, 135, 215}}, {600, 90, {270}}, {600, 506, {90}}, {380, 90, {270}},
+        {804, 506, {90}},         {600, 300, {100}}, // inside: the heading it had
+    };
+    runToRoomFrame(30);
+    ObjBoss1* b = boss();
+    b->sprite_index = sprBoss1Idle;
+    for (const auto& e : edges) {
+        for (int draw = 0; draw < 12; ++draw) {
+            b->x = e.x;
+            b->y = e.y;
+            b->speed = 0; // a heading set while it stands still moves it not
+            b->direction = 100;
+            runFrames(1);
+            EXPECT_NE(std::find(e.headings.begin(), e.headings.end(), b->direction), e.headings.end())
+                << "at (" << e.x << ", " << e.y << ") heading " << b->direction;
+            EXPECT_EQ(b->x, e.x);
+            EXPECT_EQ(b->y, e.y);
+        }
+    }
+}
+
+// A side touch while the hero cannot be hurt costs nothing and stops touches counting for 30 frames.
+TEST_F(BossWorld2, ASideTouchDuringTheHerosSafetyStartsA30FrameCooldown) {
+    runToRoomFrame(30);
+    const long t = stomp();
+    hold(1500, 300);
+    runUntil(t + 20);
+    ObjBoss1* b = boss();
+    ASSERT_EQ(b->sprite_index, sprBoss1Idle);
+    hero()->canBeHurt = 0;
+    hero()->alarm[0] = 200;
+    hold(b->x - 16, b->y - 16);
+    runFrames(1);
+    const long touched = frame();
+    EXPECT_EQ(global().hpCurrent, 3);
+    EXPECT_EQ(b->canCollide, 0);
+    hold(1500, 300);
+    runUntil(touched + 29);
+    EXPECT_EQ(b->canCollide, 0);
+    runUntil(touched + 30);
+    EXPECT_EQ(b->canCollide, 1);
+}
+
+TEST_F(BossWorld2, AFireballWithNoBossInTheRoomRemovesItself) {
+    boss()->instanceDestroy();
+    runFrames(1);
+    world().instanceCreate(900, world().room_height + 128, objBoss1Bullet1);
+    EXPECT_EQ(fireball(), nullptr);
 }
 
 TEST_F(BossWorld2, WithSoundsAndMusicOffTheFightRunsTheSameWay) {

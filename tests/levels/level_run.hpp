@@ -45,13 +45,13 @@ struct Level {
     bool waitsForTheFirstStomp = false;
 };
 
-// A replay changed in one place, and the paradox it must raise.
+// A replay changed in one place, and the paradox it must raise ("" for a move that only leaves the level unwon).
 struct WrongMove {
     const char* room;
     const char* what;
     const char* removed; // the replay's event line taken out ("" for none)
     const char* added;   // an event line put in ("" for none)
-    const char* code;    // the paradox it raises
+    const char* code;    // the paradox it raises; "" for none
     long budget = 720;   // frames the runner gets
 };
 
