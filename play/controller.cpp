@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "content/coins.hpp"
 #include "editor/cursor.hpp"
 #include "menus/menu_scripts.hpp"
 #include "play/award_context.hpp"
@@ -109,6 +110,8 @@ void ObjController::create() {
     global.nextRoom = 7;
     if (room != rooInit) startWeather();
     if (rooms::isStillRoom(room)) global.parallax = 0;
+    // The prologue's own start: played as level 29, it places the coins that the pre-coins file's maps list.
+    if (room == rooW1_Level8) placeMappedPrologueCoins(*this);
 }
 
 // The digit font of the stopwatch: its frames are the characters from "0" upward, 1 pixel apart.

@@ -8,6 +8,7 @@
 #include "platform/data/files.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/headless/input_script.hpp"
+#include "play/room_kinds.hpp"
 #include "state/game.hpp"
 #include "tools/level_finder.hpp"
 #include "tools/room_map.hpp"
@@ -19,6 +20,7 @@ struct Options {
     std::filesystem::path data;
     std::filesystem::path input;
     std::string room;
+    bool forward = false; // --room enters the room as the level grid does, in reverse play, unless --forward
     eng::SystemInfo system;
     std::uint64_t seed = 0x7a12c0ffee;
     std::filesystem::path map;  // --map: draw the room to this PNG instead of running the game
@@ -30,7 +32,7 @@ struct Options {
 int usage(std::ostream& err, const std::string& why) {
     err << "tarnivo-headless: " << why << "\n"
         << "usage: tarnivo-headless [--frames N] [--data DIR] [--input FILE] [--system KIND] [--room NAME]"
-           " [--seed N] [--display WxH]\n"
+           " [--forward] [--seed N] [--display WxH]\n"
            "       tarnivo-headless --room NAME --map FILE.png [--input FILE] [--frames N]\n"
            "       tarnivo-headless --find ROOM [--out FILE.input] [--frames N]\n";
     return 2;
@@ -84,6 +86,7 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
             else if (a == "--data") o.data = value();
             else if (a == "--input") o.input = value();
             else if (a == "--room") o.room = value();
+            else if (a == "--forward") o.forward = true;
             else if (a == "--seed") o.seed = std::stoull(value());
             else if (a == "--system") {
                 std::string k = value();
@@ -158,7 +161,7 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
                 status = usage(err, "unknown room " + o.room);
             } else {
                 script.feed(0, w);
-                game.startInRoom(room);
+                game.startInRoom(room, !(o.forward || rooms::isForwardStoryRoom(room)));
             }
         } else {
             script.feed(0, w);

@@ -6,6 +6,7 @@
 
 #include "platform/data/files.hpp"
 #include "platform/engine/world.hpp"
+#include "play/room_kinds.hpp"
 #include "state/game.hpp"
 #include "state/ids.hpp"
 
@@ -45,7 +46,8 @@ PlayResult playRoom(const std::string& room, const eng::InputScript& script, con
         }
     };
     script.feed(0, w);
-    game.startInRoom(number);
+    // As the runner enters it: in reverse play as the level grid does, the forward-only story rooms forwards.
+    game.startInRoom(number, !rooms::isForwardStoryRoom(number));
     const int hero = objPlayer;
     double lastX = -1e9;
     long stillSince = -1;
