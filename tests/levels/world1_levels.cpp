@@ -11,6 +11,9 @@ constexpr Level kWorld1[] = {
     {"rooW1_Level1_8", 800},
     {"rooW1_Level1_7", 800},
     {"rooW1_Level1_6", 800},
+    {"rooW1_Level1_5", 800},
+    {"rooW1_Level6", 600},
+    {"rooW1_Level5", 900},
 };
 
 constexpr WrongMove kWorld1WrongMoves[] = {
@@ -36,6 +39,17 @@ constexpr WrongMove kWorld1WrongMoves[] = {
     {"rooW1_Level1_6", "no jump onto the island of ice", "140 tap up", "", "00x0e08", 800},
     {"rooW1_Level1_6", "staying on the island", "205 tap up", "", "00x0e08", 800},
     {"rooW1_Level1_6", "a late jump off the last stone", "583 tap up", "592 tap up\n", "00x0e08", 800},
+    // Level 22: oil brings each jump sooner, mud later; the hero's own body must be walked into, not jumped.
+    {"rooW1_Level1_5", "no jump in the first mud", "50 tap up", "", "00x0e08", 800},
+    {"rooW1_Level1_5", "a jump on the oil as late as on grass", "123 tap up", "136 tap up\n", "00x0e08", 800},
+    {"rooW1_Level1_5", "a jump over the hero's own body", "", "612 tap up\n", "0x00d03", 800},
+    // Level 21: the burned gnome's fireball is caught while it is lit, on the ground: a jump lets it fly under him.
+    {"rooW1_Level6", "no jump off the high meadow", "48 tap up", "", "00x0e08", 600},
+    {"rooW1_Level6", "the fireball not caught", "262 tap z", "", "0xh00f09", 600},
+    {"rooW1_Level6", "a jump as the fireball comes", "", "250 tap up\n", "0xh00f09", 600},
+    // Level 20: two fireballs caught, the second up on the bank, and the mask put back by walking into it.
+    {"rooW1_Level5", "the fireball on the bank not caught", "452 tap z", "", "0xh00f09", 900},
+    {"rooW1_Level5", "a jump over the faint mask", "", "545 tap up\n", "01x0ec04", 900},
 };
 
 } // namespace
