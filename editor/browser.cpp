@@ -282,6 +282,21 @@ void ObjCustomLevelsLevelBtn::leftPressed() {
     global.customLevelsNowPlaying = global.customLevels[n];
 }
 
+namespace {
+
+// A name too long for its row is cut, with "...", so that it never runs under the row's delete button.
+std::string fittedName(const eng::Draw& d, const std::string& name, double width) {
+    if (d.textWidth(name) <= width) return name;
+    std::string cut = name;
+    while (!cut.empty() && d.textWidth(cut + "...") > width) {
+        cut.pop_back();
+        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
+    }
+    return cut + "...";
+}
+
+} // namespace
+
 void ObjCustomLevelsLevelBtn::draw() {
     eng::World& w = world();
     const ObjCustomLevelsController* c = controllerOf(w);
@@ -296,10 +311,12 @@ void ObjCustomLevelsLevelBtn::draw() {
     const double h = d.textHeight(myString.empty() ? "M" : myString);
     drawListRow(d, x, y, kRowWidth, h, selected(global, myNumber), myCol, global.selectedBorderCol);
     d.setColor(0x000000);
-    d.text(x, y, myString);
+    const double room = kDeleteDx - 6 - (unreadable ? d.textWidth(" (unreadable)") + 12 : 0);
+    const std::string shown = fittedName(d, myString, room);
+    d.text(x, y, shown);
     if (unreadable) {
         d.setColor(global.selectedBorderCol);
-        d.text(x + d.textWidth(myString) + 12, y, "(unreadable)");
+        d.text(x + d.textWidth(shown) + 12, y, "(unreadable)");
     }
     d.setFont(font);
     d.setColor(colour);

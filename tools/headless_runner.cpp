@@ -28,6 +28,7 @@ struct Options {
     std::filesystem::path map;  // --map: draw the room to this PNG instead of running the game
     std::string find;           // --find: search the jumps that win this room
     std::filesystem::path out;  // --out: where --find writes the replay
+    std::filesystem::path with; // --with: events every run of --find plays besides its jumps
     bool framesGiven = false;
     long trace = 0; // --trace N: print where the hero is every N frames
 };
@@ -37,7 +38,7 @@ int usage(std::ostream& err, const std::string& why) {
         << "usage: tarnivo-headless [--frames N] [--data DIR] [--input FILE] [--system KIND] [--room NAME]"
            " [--forward] [--seed N] [--display WxH] [--trace N]\n"
            "       tarnivo-headless --room NAME --map FILE.png [--input FILE] [--frames N]\n"
-           "       tarnivo-headless --find ROOM [--out FILE.input] [--frames N] [--input FILE]\n";
+           "       tarnivo-headless --find ROOM [--out FILE.input] [--frames N] [--input FILE] [--with FILE.input]\n";
     return 2;
 }
 
@@ -81,6 +82,12 @@ int findLevel(const Options& o, std::ostream& out, std::ostream& err) {
             }
         }
     }
+    if (!o.with.empty()) {
+        // Events every run plays besides the jumps (the catches of a returning fireball, a tip's close).
+        auto fixed = eng::files::readText(o.with, 1u << 20);
+        if (!fixed) return usage(err, "cannot read " + o.with.string());
+        finder.extra += *fixed + "\n";
+    }
     tools::FinderResult r = tools::findJumps(o.find, finder, &out);
     if (!r.won) {
         err << "no win found for " << o.find << " in " << r.runs << " runs; the furthest run reached frame "
@@ -119,6 +126,7 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
             else if (a == "--find") o.find = value();
             else if (a == "--out") o.out = value();
             else if (a == "--trace") o.trace = std::stol(value());
+            else if (a == "--with") o.with = value();
             else if (a == "--data") o.data = value();
             else if (a == "--input") o.input = value();
             else if (a == "--room") o.room = value();

@@ -587,6 +587,8 @@ struct DrawnTexts : eng::Renderer {
 
 TEST_F(Browser, ThePanelIsDrawnWithEachLevelsName) {
     level("castle");
+    const std::string longName(60, 'w'); // a hand-named file: longer than the dialog allows
+    level(longName);
     std::ofstream(levels() / "tarnivocustomlevelbroken.ini") << "";
     fs::resize_file(levels() / "tarnivocustomlevelbroken.ini", level_file::kMaxFileBytes + 1);
     DrawnTexts drawn;
@@ -596,6 +598,11 @@ TEST_F(Browser, ThePanelIsDrawnWithEachLevelsName) {
     world().setRenderer(nullptr);
     for (const char* text : {"broken", "(unreadable)", "castle"})
         EXPECT_NE(std::find(drawn.lines.begin(), drawn.lines.end(), text), drawn.lines.end()) << text;
+    const auto cut = std::find_if(drawn.lines.begin(), drawn.lines.end(),
+                                  [](const std::string& l) { return l.rfind("www", 0) == 0; });
+    ASSERT_NE(cut, drawn.lines.end());
+    EXPECT_LT(cut->size(), longName.size()) << "a long name is cut before the row's delete button";
+    EXPECT_EQ(cut->substr(cut->size() - 3), "...");
     for (int sprite : {sprCustomLevelsTop, sprLoadLevelBgMid, sprLoadLevelBgBottom, sprCustomLevelsTitle,
                        sprBtnPlayCustomLevels, sprCustomLevelsDelete, sprCustomLevelsScrollUp})
         EXPECT_NE(std::find(drawn.sprites.begin(), drawn.sprites.end(), sprite), drawn.sprites.end()) << sprite;

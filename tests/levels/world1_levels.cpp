@@ -14,6 +14,8 @@ constexpr Level kWorld1[] = {
     {"rooW1_Level1_5", 800},
     {"rooW1_Level6", 600},
     {"rooW1_Level5", 900},
+    {"rooW1_Level1_4", 700},
+    {"rooW1_Level1_3", 1100},
 };
 
 constexpr WrongMove kWorld1WrongMoves[] = {
@@ -50,6 +52,14 @@ constexpr WrongMove kWorld1WrongMoves[] = {
     // Level 20: two fireballs caught, the second up on the bank, and the mask put back by walking into it.
     {"rooW1_Level5", "the fireball on the bank not caught", "452 tap z", "", "0xh00f09", 900},
     {"rooW1_Level5", "a jump over the faint mask", "", "545 tap up\n", "01x0ec04", 900},
+    // Level 19: the hidden blocks are solid: a full jump into one's side comes down late, and the hop under the
+    // second leaves a moment for the spikes.
+    {"rooW1_Level1_4", "a full jump into the first block's side", "83 tap up", "77 tap up\n", "00x0e08", 700},
+    {"rooW1_Level1_4", "no jump over the spikes after the hop", "179 tap up", "", "00x0e08", 700},
+    // Level 18: turned round at the sign, the hero must climb, or he walks back into the spikes he jumped.
+    {"rooW1_Level1_3", "no climb onto the lower ledge", "391 tap up", "", "00x0e08", 1100},
+    {"rooW1_Level1_3", "an early jump for the coin over the cliff's spikes", "800 tap up", "775 tap up\n", "00x0e08",
+     1100},
 };
 
 } // namespace
