@@ -6,6 +6,10 @@
 // once: 20 a page in two rows of ten, or 5 a page in one row for the background pictures and skies. An item is
 // drawn at its slot while its page is the current one and far off screen otherwise; a press on it puts its code
 // on the brush 8 frames later.
+//
+// A new item is one more row of palette_items.def. A kind with events of its own (the one-of items' gray poll,
+// the background pictures and skies, which apply a picture instead of taking the brush) derives its struct from
+// ObjBtnLE_E_BlockReverseEnemy1 and binds it to its rows' objects; its row still gives its code, icon and tooltip.
 #include <span>
 
 #include "editor/gui_control.hpp"

@@ -158,7 +158,9 @@ TEST_F(Palette, APickReachesTheBrush8FramesAfterThePressAndEachClickPlacesOne) {
     EXPECT_EQ(piece->x, pieceX);
 
     // Two items pressed a few frames apart: the brush ends with the one pressed last.
+    pointer()->myItemSprite = 13;
     pressOn(objBtnLE_Enemies);
+    EXPECT_EQ(brushCode(), 13) << "a tab keeps the brush";
     pressOn(objBtnLE_E_JabbaBossRight);
     const long second = pressOn(objBtnLE_E_Enemy1);
     runToRoomFrame(second + 8);
