@@ -17,6 +17,7 @@ constexpr Level kWorld1[] = {
     {"rooW1_Level1_4", 700},
     {"rooW1_Level1_3", 1100},
     {"rooW1_Level1_2", 1000},
+    {"rooW1_Level1_1", 800},
 };
 
 constexpr WrongMove kWorld1WrongMoves[] = {
@@ -65,6 +66,9 @@ constexpr WrongMove kWorld1WrongMoves[] = {
     {"rooW1_Level1_2", "the first gnome left lying", "33 tap up", "", "0x03h01", 1000},
     {"rooW1_Level1_2", "no jump over the spikes before the second", "128 tap up", "", "00x0e08", 1000},
     {"rooW1_Level1_2", "walking into the gnome that comes to meet him", "213 tap up", "", "0x00c04", 1000},
+    // Level 16: every mushroom is landed on, and the last jump clears the spikes and the coin lying past them.
+    {"rooW1_Level1_1", "walking into the first mushroom", "18 tap up", "", "0x00b02", 800},
+    {"rooW1_Level1_1", "no jump onto the last mushroom", "400 tap up", "", "00x0e08", 800},
 };
 
 } // namespace
