@@ -34,6 +34,7 @@ struct EditorState {
     std::vector<std::string> customLevels;                 // the browser's level files, full paths, in its order
     std::vector<std::string> customLevelsList;             // the browser's shown list
     std::string customLevelToDelete;
+    std::string levelSaveName; // the save dialog's name: lower case, at most 23 characters, file-name safe
     double customLevelsScrollY = 0;
     double customLevelsScrollMax = 0;
 

@@ -9,6 +9,7 @@
 #include "platform/data/files.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/headless/input_script.hpp"
+#include "play/room_kinds.hpp"
 #include "state/game.hpp"
 #include "state/ids.hpp"
 #include "tools/level_finder.hpp"
@@ -21,11 +22,13 @@ struct Options {
     std::filesystem::path data;
     std::filesystem::path input;
     std::string room;
+    bool forward = false; // --room enters the room as the level grid does, in reverse play, unless --forward
     eng::SystemInfo system;
     std::uint64_t seed = 0x7a12c0ffee;
     std::filesystem::path map;  // --map: draw the room to this PNG instead of running the game
     std::string find;           // --find: search the jumps that win this room
     std::filesystem::path out;  // --out: where --find writes the replay
+    std::filesystem::path with; // --with: events every run of --find plays besides its jumps
     bool framesGiven = false;
     long trace = 0; // --trace N: print where the hero is every N frames
 };
@@ -33,9 +36,9 @@ struct Options {
 int usage(std::ostream& err, const std::string& why) {
     err << "tarnivo-headless: " << why << "\n"
         << "usage: tarnivo-headless [--frames N] [--data DIR] [--input FILE] [--system KIND] [--room NAME]"
-           " [--seed N] [--display WxH] [--trace N]\n"
+           " [--forward] [--seed N] [--display WxH] [--trace N]\n"
            "       tarnivo-headless --room NAME --map FILE.png [--input FILE] [--frames N]\n"
-           "       tarnivo-headless --find ROOM [--out FILE.input] [--frames N] [--input FILE]\n";
+           "       tarnivo-headless --find ROOM [--out FILE.input] [--frames N] [--input FILE] [--with FILE.input]\n";
     return 2;
 }
 
@@ -79,6 +82,12 @@ int findLevel(const Options& o, std::ostream& out, std::ostream& err) {
             }
         }
     }
+    if (!o.with.empty()) {
+        // Events every run plays besides the jumps (the catches of a returning fireball, a tip's close).
+        auto fixed = eng::files::readText(o.with, 1u << 20);
+        if (!fixed) return usage(err, "cannot read " + o.with.string());
+        finder.extra += *fixed + "\n";
+    }
     tools::FinderResult r = tools::findJumps(o.find, finder, &out);
     if (!r.won) {
         err << "no win found for " << o.find << " in " << r.runs << " runs; the furthest run reached frame "
@@ -117,9 +126,11 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
             else if (a == "--find") o.find = value();
             else if (a == "--out") o.out = value();
             else if (a == "--trace") o.trace = std::stol(value());
+            else if (a == "--with") o.with = value();
             else if (a == "--data") o.data = value();
             else if (a == "--input") o.input = value();
             else if (a == "--room") o.room = value();
+            else if (a == "--forward") o.forward = true;
             else if (a == "--seed") o.seed = std::stoull(value());
             else if (a == "--system") {
                 std::string k = value();
@@ -195,7 +206,7 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
                 status = usage(err, "unknown room " + o.room);
             } else {
                 script.feed(0, w);
-                game.startInRoom(room);
+                game.startInRoom(room, !(o.forward || rooms::isForwardStoryRoom(room)));
             }
         } else {
             script.feed(0, w);

@@ -9,13 +9,15 @@ namespace tools {
 
 namespace {
 
-// A hero who has not moved sideways for this long has walked into a wall: the run has failed there.
+// A hero who has not moved sideways for this long has walked into a wall, or stands in a tip dialog's pause
+// that only a tap of the jump key closes: the run has failed there unless a jump comes while he stands.
 constexpr int kStall = 20;
 
 struct Outcome {
     bool won = false;
     long end = 0; // the paradox's frame, or the last frame run
     std::string code;
+    bool stuck = false; // the hero stood still from `end` on
 };
 
 class Finder {
@@ -32,22 +34,25 @@ public:
         out.won = r.won();
         out.end = r.failureFrame >= 0 ? r.failureFrame : r.stuckFrame >= 0 ? r.stuckFrame : r.framesRun;
         out.code = r.failureFrame >= 0 ? r.failureCode : r.stuckFrame >= 0 ? "stuck" : "timeout";
+        out.stuck = !out.won && r.failureFrame < 0 && r.stuckFrame >= 0;
         if (!out.won && out.end > furthest) furthest = out.end, furthestCode = out.code, furthestJumps = jumps;
         if (out.won) exitFrame = r.exitFrame;
         return out;
     }
 
-    // Depth first: one more jump before the paradox at `end`.
-    bool search(std::vector<long>& jumps, long end) {
+    // Depth first: one more jump before the paradox at `end`, or, when the hero stood still from `end` on,
+    // also in the frames he stood (a jump closes a tip dialog there).
+    bool search(std::vector<long>& jumps, long end, bool stuck) {
         if (static_cast<int>(jumps.size()) >= o_.maxJumps || runs >= o_.maxRuns) return false;
         const long after = jumps.empty() ? 1 : jumps.back() + o_.step;
         const long first = std::max(after, end - o_.window);
+        const long last = stuck ? end + kStall : end;
         struct Candidate {
             long frame;
             Outcome outcome;
         };
         std::vector<Candidate> good;
-        for (long f = first; f < end && runs < o_.maxRuns; f += o_.step) {
+        for (long f = first; f < last && runs < o_.maxRuns; f += o_.step) {
             jumps.push_back(f);
             Outcome r = run(jumps);
             jumps.pop_back();
@@ -92,7 +97,7 @@ public:
                 run(jumps); // sets the exit frame of this list
                 return true;
             }
-            if (search(jumps, good[pick].outcome.end)) return true;
+            if (search(jumps, good[pick].outcome.end, good[pick].outcome.stuck)) return true;
             jumps.pop_back();
         }
         return false;
@@ -122,7 +127,7 @@ FinderResult findJumps(const std::string& room, const FinderOptions& options, st
     } else {
         jumps.clear();
         Outcome walk = finder.run(jumps);
-        result.won = walk.won || finder.search(jumps, walk.end);
+        result.won = walk.won || finder.search(jumps, walk.end, walk.stuck);
     }
     result.jumps = jumps;
     result.runs = finder.runs;

@@ -1,0 +1,37 @@
+// World 1's levels 15 down to 9, in play order, and their wrong moves.
+#include "tests/levels/level_run.hpp"
+
+namespace leveltest {
+namespace {
+
+constexpr Level kWorld1Middle[] = {
+    {"rooW1_Level10_10", 900},
+    {"rooW1_Level10_9", 1000},
+    {"rooW1_Level10_8", 1000},
+};
+
+constexpr WrongMove kWorld1MiddleWrongMoves[] = {
+    // Level 15: the bridge under the hanging spikes is walked, each stone of ice left soon after the landing,
+    // and the mushroom between the stones and the last bridge landed on.
+    {"rooW1_Level10_10", "a jump under the hanging spikes", "", "100 tap up\n", "00x0e08", 900},
+    {"rooW1_Level10_10", "staying on the first stone", "439 tap up", "", "00x0e08", 900},
+    {"rooW1_Level10_10", "a late jump off the second stone, over the mushroom", "499 tap up", "507 tap up\n", "0x00b02",
+     900},
+    // Level 14: the spikes at the end of the oil are jumped from it, the lying gnome at the foot of the bank is
+    // landed on by the jump up, the gnome pacing the last oil is jumped clean over.
+    {"rooW1_Level10_9", "walking off the first oil into the spikes", "89 tap up", "", "00x0e08", 1000},
+    {"rooW1_Level10_9", "a late jump up the bank, past the first lying gnome", "384 tap up", "396 tap up\n", "0x03h01",
+     1000},
+    {"rooW1_Level10_9", "landing on the gnome pacing the last oil", "804 tap up", "787 tap up\n", "0xf0c02", 1000},
+    // Level 13: every fireball is caught, the coin left above a fireball's ground is never jumped for, the coin
+    // beyond the last catch is jumped for at once.
+    {"rooW1_Level10_8", "the first fireball let fly past", "172 tap z", "", "0xh00f09", 1000},
+    {"rooW1_Level10_8", "a jump for the coin the first run left", "", "345 tap up\n", "00x0e08", 1000},
+    {"rooW1_Level10_8", "no jump to the high coin after the last catch", "808 tap up", "", "0x00b02", 1000},
+};
+
+} // namespace
+
+TARNIVO_LEVELS(World1Middle, kWorld1Middle, kWorld1MiddleWrongMoves);
+
+} // namespace leveltest
