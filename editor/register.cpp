@@ -4,6 +4,7 @@
 #include "editor/dummies.hpp"
 #include "editor/editor_art.hpp"
 #include "editor/pager_arrows.hpp"
+#include "editor/palette.hpp"
 #include "editor/player_start.hpp"
 #include "editor/playtest_button.hpp"
 #include "editor/save_dialog.hpp"
@@ -24,4 +25,5 @@ void registerEditorObjects(eng::Registry& registry) {
     registerStartMenu(registry);
     registerBrowser(registry);
     registerPagerArrows(registry);
+    registerPalette(registry);
 }
