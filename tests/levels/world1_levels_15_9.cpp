@@ -8,6 +8,7 @@ constexpr Level kWorld1Middle[] = {
     {"rooW1_Level10_10", 900},
     {"rooW1_Level10_9", 1000},
     {"rooW1_Level10_8", 1000},
+    {"rooW1_Level10_7", 800},
 };
 
 constexpr WrongMove kWorld1MiddleWrongMoves[] = {
@@ -28,6 +29,11 @@ constexpr WrongMove kWorld1MiddleWrongMoves[] = {
     {"rooW1_Level10_8", "the first fireball let fly past", "172 tap z", "", "0xh00f09", 1000},
     {"rooW1_Level10_8", "a jump for the coin the first run left", "", "345 tap up\n", "00x0e08", 1000},
     {"rooW1_Level10_8", "no jump to the high coin after the last catch", "808 tap up", "", "0x00b02", 1000},
+    // Level 12: the drop off the first edge is jumped, over the spikes where a plain drop lands; the hanging
+    // spikes are walked under; the drop onto the lying pair lands on the first.
+    {"rooW1_Level10_7", "a plain drop off the first edge", "121 tap up", "", "00x0e08", 800},
+    {"rooW1_Level10_7", "a jump under the hanging spikes", "", "380 tap up\n", "00x0e08", 800},
+    {"rooW1_Level10_7", "the pair on the fifth ledge left lying", "483 tap up", "", "0x03h01", 800},
 };
 
 } // namespace
