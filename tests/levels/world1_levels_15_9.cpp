@@ -5,10 +5,8 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld1Middle[] = {
-    {"rooW1_Level10_10", 900},
-    {"rooW1_Level10_9", 1000},
-    {"rooW1_Level10_8", 1000},
-    {"rooW1_Level10_7", 800},
+    {"rooW1_Level10_10", 900}, {"rooW1_Level10_9", 1000}, {"rooW1_Level10_8", 1000},
+    {"rooW1_Level10_7", 800},  {"rooW1_Level10_5", 1700},
 };
 
 constexpr WrongMove kWorld1MiddleWrongMoves[] = {
@@ -34,6 +32,11 @@ constexpr WrongMove kWorld1MiddleWrongMoves[] = {
     {"rooW1_Level10_7", "a plain drop off the first edge", "121 tap up", "", "00x0e08", 800},
     {"rooW1_Level10_7", "a jump under the hanging spikes", "", "380 tap up\n", "00x0e08", 800},
     {"rooW1_Level10_7", "the pair on the fifth ledge left lying", "483 tap up", "", "0x03h01", 800},
+    // Level 11: one of each idea: the hanging spikes walked under, the stone of ice left before it crumbles,
+    // the living gnomes jumped clean over.
+    {"rooW1_Level10_5", "a jump under the hanging spikes", "", "530 tap up\n", "00x0e08", 1700},
+    {"rooW1_Level10_5", "staying on the stone of ice", "1241 tap up", "", "00x0e08", 1700},
+    {"rooW1_Level10_5", "walking into the two pacing gnomes", "1324 tap up", "", "0x00c04", 1700},
 };
 
 } // namespace
