@@ -37,6 +37,9 @@ constexpr WrongMove kWorld1MiddleWrongMoves[] = {
     {"rooW1_Level10_5", "a jump under the hanging spikes", "", "530 tap up\n", "00x0e08", 1700},
     {"rooW1_Level10_5", "staying on the stone of ice", "1241 tap up", "", "00x0e08", 1700},
     {"rooW1_Level10_5", "walking into the two pacing gnomes", "1324 tap up", "", "0x00c04", 1700},
+    // Level 10: every ordinary mushroom is landed on, and only the big one's bounce carries over the wide pit.
+    {"rooW1_Level10_4_2", "walking past the first mushroom", "33 tap up", "", "0x00b02", 1100},
+    {"rooW1_Level10_4_2", "a plain jump over the wide pit", "356 tap up", "400 tap up\n", "00x0e08", 1100},
 };
 
 } // namespace
