@@ -40,6 +40,11 @@ constexpr WrongMove kWorld1MiddleWrongMoves[] = {
     // Level 10: every ordinary mushroom is landed on, and only the big one's bounce carries over the wide pit.
     {"rooW1_Level10_4_2", "walking past the first mushroom", "33 tap up", "", "0x00b02", 1100},
     {"rooW1_Level10_4_2", "a plain jump over the wide pit", "356 tap up", "400 tap up\n", "00x0e08", 1100},
+    // Level 9: the coins on the floating platform are taken from its top, the coins left hanging low are walked
+    // under, the coin left on the path is jumped over.
+    {"rooW1_Level10_4_1", "walking under the floating platform", "156 tap up", "", "0x00b02", 1200},
+    {"rooW1_Level10_4_1", "a jump under the low-hanging coins", "", "575 tap up\n", "00x0e08", 1200},
+    {"rooW1_Level10_4_1", "walking into the last coin on the path", "948 tap up", "", "00x0e08", 1200},
 };
 
 } // namespace
