@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.hpp"
 #include "editor/save_dialog.hpp"
+#include "editor/settings_panel.hpp"
 #include "play/room_kinds.hpp"
 #include "state/registration.hpp"
 
@@ -12,10 +13,14 @@ namespace {
 constexpr double kBaseW = 945, kBaseH = 680; // the toolbar's and the HUD's base size
 constexpr double kTabBaseW = 1080, kTabBaseH = 705;
 
-bool nothingHeld(const Global& g) { return g.itemHolding == 6; }
+bool nothingHeld(const Global& g) {
+    return g.itemHolding == 6;
+}
 
 // The depth of a toolbar button: in front of all the GUI while its tooltip shows.
-void takeDepth(EditorControl& c) { c.depth = c.tooltipShown() ? -100002 : -95; }
+void takeDepth(EditorControl& c) {
+    c.depth = c.tooltipShown() ? -100002 : -95;
+}
 
 } // namespace
 
@@ -37,7 +42,9 @@ void ObjLE_HUD::alarm0() {
     alarm[0] = 30;
 }
 
-void ObjLE_HUD::step() { placeOnView(1.411, 1.345, kBaseW, kBaseH); }
+void ObjLE_HUD::step() {
+    placeOnView(1.411, 1.345, kBaseW, kBaseH);
+}
 
 void ObjLE_HUD::draw() {
     if (global.playTesting != 0) return;
@@ -49,7 +56,7 @@ void ObjLE_HUD::draw() {
                      0xFFFFFF, 1);
 }
 
-// ---- SETTINGS and HELP: their panels come with the level settings and the help window ----
+// ---- SETTINGS and HELP: each opens its panel off-screen, where the panel places itself ----
 
 void ObjBtnLE_Settings::create() {
     myTip = "SETTINGS (S)##Set up the level: its weather, music,#start power-up and victory message.";
@@ -61,6 +68,16 @@ void ObjBtnLE_Settings::step() {
     scrHoverTooltip();
     scrTooltipBounds();
     takeDepth(*this);
+    if (world().input.keyPressed(global.leShortcutKeySettings)) open();
+}
+
+void ObjBtnLE_Settings::leftPressed() {
+    open();
+}
+
+void ObjBtnLE_Settings::open() {
+    eng::World& w = world();
+    if (settings_panel::mayOpen(w, global)) w.instanceCreate(-10000, -10000, objLE_S_Bg);
 }
 
 void ObjBtnLE_Settings::draw() {
@@ -68,7 +85,9 @@ void ObjBtnLE_Settings::draw() {
     if (tooltipShown()) scrDrawToolTipExt();
 }
 
-void ObjBtnLE_Help::create() { myTip = "HELP (F1)##How to use the level editor."; }
+void ObjBtnLE_Help::create() {
+    myTip = "HELP (F1)##How to use the level editor.";
+}
 
 void ObjBtnLE_Help::step() {
     takeHudVisibility();
@@ -76,6 +95,16 @@ void ObjBtnLE_Help::step() {
     scrHoverTooltip();
     scrTooltipBounds();
     takeDepth(*this);
+    if (world().input.keyPressed(global.leShortcutKeyHelp)) open();
+}
+
+void ObjBtnLE_Help::leftPressed() {
+    open();
+}
+
+void ObjBtnLE_Help::open() {
+    eng::World& w = world();
+    if (settings_panel::mayOpen(w, global)) w.instanceCreate(-10000, -10000, objLE_Help_Bg);
 }
 
 void ObjBtnLE_Help::draw() {
@@ -110,7 +139,9 @@ void ObjBtnLE_Grid::step() {
     if (world().input.keyPressed(global.leShortcutKeyGrid)) toggle();
 }
 
-void ObjBtnLE_Grid::leftPressed() { toggle(); }
+void ObjBtnLE_Grid::leftPressed() {
+    toggle();
+}
 
 void ObjBtnLE_Grid::draw() {
     eng::World& w = world();
@@ -227,21 +258,41 @@ void ObjBtnLE_Platforms::alarm1() {
     }
 }
 
-void ObjBtnLE_Enemies::create() { setUp(2, 4.92, "ENEMIES", "ENEMIES##Make the player's life harder."); }
-void ObjBtnLE_Misc::create() { setUp(3, 3.086, "MISC", "MISC##Spikes, coins, mushrooms and the like."); }
+void ObjBtnLE_Enemies::create() {
+    setUp(2, 4.92, "ENEMIES", "ENEMIES##Make the player's life harder.");
+}
+void ObjBtnLE_Misc::create() {
+    setUp(3, 3.086, "MISC", "MISC##Spikes, coins, mushrooms and the like.");
+}
 void ObjBtnLE_Decal::create() {
     setUp(4, 2.25, "DECORATIONS", "DECORATIONS##Dress the world up with treasure,#bones and snails.");
 }
-void ObjBtnLE_Backgrounds::create() { setUp(6, 1.77, "BACKGROUNDS", "BACKGROUNDS##A nice view behind the level."); }
+void ObjBtnLE_Backgrounds::create() {
+    setUp(6, 1.77, "BACKGROUNDS", "BACKGROUNDS##A nice view behind the level.");
+}
 
 // ---- teardown and return ----
 
 void scrLE_GUI_Destroy(eng::World& w) {
-    for (int object : {objBtnLE_Grid, objBtnLE_SaveLevel, objBtnLE_Settings, objBtnLE_Help, objBtnLE_Platforms,
-                       objBtnLE_Enemies, objBtnLE_Misc, objBtnLE_Decal, objBtnLE_Backgrounds, objBtnLE_Arrow1Right,
-                       objBtnLE_Arrow1Left, objLE_HUD, objBtnLE_E_BlockReverseEnemy1, objBtnLE_BgUp, objBtnLE_BgDown,
-                       objLE_S_Bg})
+    for (int object : {
+             objBtnLE_Grid,
+             objBtnLE_SaveLevel,
+             objBtnLE_Settings,
+             objBtnLE_Help,
+             objBtnLE_Platforms,
+             objBtnLE_Enemies,
+             objBtnLE_Misc,
+             objBtnLE_Decal,
+             objBtnLE_Backgrounds,
+             objBtnLE_Arrow1Right,
+             objBtnLE_Arrow1Left,
+             objLE_HUD,
+             objBtnLE_E_BlockReverseEnemy1,
+             objBtnLE_BgUp,
+             objBtnLE_BgDown,
+         })
         w.destroyAll(object);
+    settings_panel::close(w);
     save_dialog::close(w);
 }
 
