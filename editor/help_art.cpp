@@ -113,6 +113,12 @@ void paintEnemiesBlocks(Canvas& c, int, const eng::SpriteInfo& s) {
     gnome.width = 64;
     gnome.height = 64;
     gnome.frames = 8;
+    gnome.xorigin = 32;
+    gnome.yorigin = 32;
+    gnome.bboxLeft = 14;
+    gnome.bboxTop = 8;
+    gnome.bboxRight = 49;
+    gnome.bboxBottom = 63;
     c.draw(art::paintFrame(gnome, 2), static_cast<int>(s.width / 2 - 32), static_cast<int>(ground - 64));
     for (double x = 12 + block + 6; x < s.width - 12 - block - 6; x += 16)
         c.line(x, ground - block - 10, x + 8, ground - block - 10, 3, art::kWhite.fade(0.8));
@@ -136,11 +142,11 @@ void paintSaveScreen(Canvas& c, int, const eng::SpriteInfo& s) {
 // The colour icon: a palette of four colour drops; frame 1 is the chosen one, with a gold ring.
 void paintBgColor(Canvas& c, int frame, const eng::SpriteInfo& s) {
     const double cx = s.width / 2.0, cy = s.height / 2.0, r = s.width / 2.0 - 3;
-    art::paintRoundButton(c, cx, cy, r, art::ButtonState::Normal, art::ui().face);
+    if (frame == 1) c.circle(cx, cy, r + 2, kGold);
+    art::paintRoundButton(c, cx, cy, frame == 1 ? r - 2 : r, art::ButtonState::Normal, art::ui().face);
     const Color drops[] = {Color::hex(0x9ad8f6), Color::hex(0xf6c36b), Color::hex(0x6fbf4a), Color::hex(0xd9503f)};
     for (int k = 0; k < 4; ++k)
         c.circle(cx + (k % 2 == 0 ? -1 : 1) * r * 0.3, cy + (k < 2 ? -1 : 1) * r * 0.3, r * 0.22, drops[k]);
-    if (frame == 1) c.fill(Path().circle(cx, cy, r).circle(cx, cy, r - 3), kGold);
 }
 
 // The remove icon: a picture crossed out in red; frame 1 is grayed.

@@ -48,19 +48,6 @@ const int kPanelKinds[] = {objLE_S_Bg,
 struct SettingsPanel : ::testing::Test, editortest::EditorRoom {
     void SetUp() override { enterAndSettle(); }
 
-    // A left click on an instance: pressed in the next frame (returned, in room frames), released after it.
-    long clickOn(const eng::Instance* i) {
-        EXPECT_NE(i, nullptr) << "nothing to click";
-        if (!i) return frame();
-        hover((i->bbox_left() + i->bbox_right()) / 2, (i->bbox_top() + i->bbox_bottom()) / 2);
-        down();
-        runFrames(1);
-        const long pressed = frame();
-        up();
-        runFrames(1);
-        return pressed;
-    }
-    long clickOn(int object) { return clickOn(world().first(object)); }
     // Opens the panel with the SETTINGS button and waits until its controls are placed.
     long openPanel() {
         const long pressed = clickOn(objBtnLE_Settings);
