@@ -4,6 +4,10 @@
 
 namespace {
 
+// Moves the Backgrounds page's steps to the right of the icons drawn at the start of their lines (no-break
+// spaces: the text layout drops ordinary spaces at the start of a line).
+#define STEP_INDENT "\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0"
+
 const help_pages::Page kPages[] = {
     {1005, objLE_Help_Page_Start, "Welcome", 12, sprLE_HelpHeadlineWelcome,
      "##"
@@ -74,21 +78,16 @@ const help_pages::Page kPages[] = {
      "level. A right click empties your hand, and a right click#"
      "on a placed decoration removes it."},
     {1050, objLE_Help_Page_Backgrounds, "Backgrounds", 3.435, sprLE_HelpHeadlineBackgrounds,
-     "##"
-     "            1. The colour icon: choose the colour of the#"
-     "            sky in the menu at the bottom of the screen.#"
+     "##" STEP_INDENT "1. The colour icon: choose the colour of the#" STEP_INDENT
+     "sky in the menu at the bottom of the screen.#"
      "#"
+     "#" STEP_INDENT "2. The layer icons: each layer holds one#" STEP_INDENT
+     "picture. Choose a layer, then click a picture#" STEP_INDENT
+     "to put it on that layer. Later layers are#" STEP_INDENT
+     "drawn over the earlier ones, so the far hills#" STEP_INDENT "belong on an early layer.#"
      "#"
-     "            2. The layer icons: each layer holds one#"
-     "            picture. Choose a layer, then click a picture#"
-     "            to put it on that layer. Later layers are#"
-     "            drawn over the earlier ones, so the far hills#"
-     "            belong on an early layer.#"
-     "#"
-     "#"
-     "            3. The remove icon takes the picture off the#"
-     "            chosen layer. It is grayed while the layer#"
-     "            holds no picture.#"
+     "#" STEP_INDENT "3. The remove icon takes the picture off the#" STEP_INDENT
+     "chosen layer. It is grayed while the layer#" STEP_INDENT "holds no picture.#"
      "#"
      "With the up and down arrows at the right you move the#"
      "picture of the chosen layer up or down in the level."},
@@ -103,7 +102,7 @@ const help_pages::Page kPages[] = {
      "#"
      "Level complete message: the words the player reads on#"
      "winning. Click the field, type your message, then click#"
-     "anywhere else to keep it. A # in it starts a new line.#"
+     "anywhere else to keep it. A \\# in it starts a new line.#"
      "#"
      "Level complete icon: the picture beside the message;#"
      "the arrows step through the icons.#"
@@ -140,6 +139,8 @@ const help_pages::Page kPages[] = {
      "select, and open it again to edit it through LOAD LEVEL#"
      "in the editor's start menu."},
 };
+
+#undef STEP_INDENT
 
 } // namespace
 
