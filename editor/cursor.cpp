@@ -14,10 +14,17 @@ constexpr int kCoolDownFrames = 12;
 constexpr int kSweepCheckFrames = 5;
 constexpr int kOneOfFrames = 3;
 
-bool isMirroredCode(int code) { return code == 1000 || code == 2000 || code == 4000 || code == 5000 || code == 6000 || code == 7000; }
+} // namespace
 
-// The picture under the pointer: the placed thing's own, frame 0.
-int ghostSprite(const eng::World& w, int code) {
+bool isMirroredCode(int code) {
+    return code == 1000 || code == 2000 || code == 4000 || code == 5000 || code == 6000 || code == 7000;
+}
+
+double brushPictureAlpha(int code) {
+    return code == 4000 ? 0.35 : 1;
+}
+
+int brushPicture(const eng::World& w, int code) {
     const int object = objectForBrushCode(w, code);
     if (object < 0) return -1;
     if (const DummyKind* kind = dummyKindOf(object)) {
@@ -29,8 +36,6 @@ int ghostSprite(const eng::World& w, int code) {
     const eng::ObjectType* t = w.registry().object(object);
     return t ? t->sprite : -1;
 }
-
-} // namespace
 
 int objectForBrushCode(const eng::World& w, int code) {
     if (code == sprNothing) return -1;
@@ -81,7 +86,8 @@ void ObjCursor::step() {
     }
     bool pressed = w.input.mouseHeld(eng::MouseButton::Left);
     if (w.exists(objGamepad1))
-        for (int button : kFaceButtons) pressed = pressed || w.input.gamepadHeld(global.gamepadID, button);
+        for (int button : kFaceButtons)
+            pressed = pressed || w.input.gamepadHeld(global.gamepadID, button);
     image_index = pressed ? 1 : 0;
     oldx = w.mouseX();
     oldy = w.mouseY();
@@ -135,9 +141,15 @@ void ObjCursor::alarm0() {
     alarm[0] = 5;
 }
 
-void ObjCursor::alarm2() { readyToDelPlatform = 1; }
-void ObjCursor::alarm3() { hasGhost = 0; }
-void ObjCursor::alarm5() { hasGhost = 0; }
+void ObjCursor::alarm2() {
+    readyToDelPlatform = 1;
+}
+void ObjCursor::alarm3() {
+    hasGhost = 0;
+}
+void ObjCursor::alarm5() {
+    hasGhost = 0;
+}
 
 void ObjCursor::alarm4() {
     const bool held = world().input.mouseHeld(eng::MouseButton::Right);
@@ -185,18 +197,19 @@ void ObjCursor::globalRightPressed() {
     if (holdingRight == 0) alarm[4] = kSweepCheckFrames;
 }
 
-void ObjCursor::globalRightReleased() { holdingRight = 0; }
+void ObjCursor::globalRightReleased() {
+    holdingRight = 0;
+}
 
 void ObjCursor::draw() {
     eng::World& w = world();
     if (hideFromScreenshot != 0) return;
     const bool editor = rooms::isEditorRoom(w.room());
     if (editor && myItemSprite != sprNothing) {
-        const int ghost = ghostSprite(w, myItemSprite);
-        if (ghost >= 0) {
-            const bool mirrored = isMirroredCode(myItemSprite);
-            w.draw.spriteExt(ghost, 0, x, y, mirrored ? -1 : 1, 1, 0, 0xFFFFFF, myItemSprite == 4000 ? 0.35 : 1);
-        }
+        const int ghost = brushPicture(w, myItemSprite);
+        if (ghost >= 0)
+            w.draw.spriteExt(ghost, 0, x, y, isMirroredCode(myItemSprite) ? -1 : 1, 1, 0, 0xFFFFFF,
+                             brushPictureAlpha(myItemSprite));
     }
     // With an item on the brush only its ghost shows.
     if (!editor || myItemSprite == sprNothing) w.draw.self(*this);
@@ -208,12 +221,20 @@ namespace {
 void paintCursor(art::Canvas& c, int frame, const eng::SpriteInfo&) {
     const double k = frame == 1 ? 0.9 : 1;
     art::Path arrow;
-    arrow.moveTo(1, 1).lineTo(1, 24 * k).lineTo(7 * k, 18 * k).lineTo(12 * k, 28 * k).lineTo(16 * k, 26 * k)
-        .lineTo(11 * k, 16 * k).lineTo(19 * k, 16 * k).close();
+    arrow.moveTo(1, 1)
+        .lineTo(1, 24 * k)
+        .lineTo(7 * k, 18 * k)
+        .lineTo(12 * k, 28 * k)
+        .lineTo(16 * k, 26 * k)
+        .lineTo(11 * k, 16 * k)
+        .lineTo(19 * k, 16 * k)
+        .close();
     c.fill(arrow, art::Paint::solid(frame == 1 ? art::Color::hex(0xf2c75a) : art::Color::hex(0xffffff)));
     c.outline(art::Color::hex(0x1a1028), 2);
 }
 
 } // namespace
 
-void registerCursorArt() { art::registerPainter("sprCursor", paintCursor); }
+void registerCursorArt() {
+    art::registerPainter("sprCursor", paintCursor);
+}

@@ -44,6 +44,11 @@ struct ObjCursor : GameObject {
 
 // What a brush code places: a platform piece, a dummy, or -1 for nothing.
 int objectForBrushCode(const eng::World& w, int code);
+// The picture of what a brush code places (the ghost under the pointer, the palette item's icon), or -1; the
+// special codes draw it mirrored, and the ghost coin's translucent.
+int brushPicture(const eng::World& w, int code);
+bool isMirroredCode(int code);
+double brushPictureAlpha(int code);
 // Codes that empty the brush after one placement: the player's bodies and the power-up helmets.
 bool isOneOfCode(int code);
 

@@ -84,19 +84,30 @@ void paintTab(Canvas& c, int frame, const eng::SpriteInfo& s) {
     c.outline(art::ui().faceDark, 2);
 }
 
-// A pager arrow pointing right (the left arrow is drawn mirrored); frame 1 is greyed.
+// A pager arrow pointing right (the left arrow is drawn mirrored); frame 1 is lit (a page that way), frame 0 grey.
 void paintArrow(Canvas& c, int frame, const eng::SpriteInfo& s) {
     const double cx = s.width / 2.0, cy = s.height / 2.0, r = s.width / 2.0 - 2;
-    art::paintRoundButton(c, cx, cy, r, frame == 1 ? art::ButtonState::Disabled : art::ButtonState::Normal,
+    art::paintRoundButton(c, cx, cy, r, frame == 1 ? art::ButtonState::Normal : art::ButtonState::Disabled,
                           art::ui().face);
     c.fill(Path().polygon({{cx - r * 0.3, cy - r * 0.45}, {cx + r * 0.45, cy}, {cx - r * 0.3, cy + r * 0.45}}),
            art::kWhite);
 }
 
+// A palette slot: a pale rounded well that the item's picture sits in; frame 1 (greyed) is dimmer and flat.
+void paintPaletteItem(Canvas& c, int frame, const eng::SpriteInfo& s) {
+    const bool grayed = frame == 1;
+    const double w = s.width - 4.0, h = s.height - 4.0;
+    c.roundRect(2, 2, w, h, 8,
+                grayed ? Paint(Color::hex(0x4a4458).fade(0.9))
+                       : Paint::linear({0, 2}, Color::hex(0xf4f1fb), {0, 2 + h}, Color::hex(0xc9c1dd)));
+    c.outline(grayed ? Color::hex(0x2b2340) : art::ui().faceDark, 2);
+}
+
 // The HUD strip along the bottom of the screen: a dark translucent band with a bright top edge.
 void paintHud(Canvas& c, int, const eng::SpriteInfo& s) {
-    c.rect(0, 8, s.width, s.height - 8,
-           Paint::linear({0, 8}, Color::hex(0x2b2340).fade(0.88), {0, 1.0 * s.height}, Color::hex(0x16121f).fade(0.92)));
+    c.rect(
+        0, 8, s.width, s.height - 8,
+        Paint::linear({0, 8}, Color::hex(0x2b2340).fade(0.88), {0, 1.0 * s.height}, Color::hex(0x16121f).fade(0.92)));
     c.rect(0, 4, s.width, 5, art::ui().faceLight);
 }
 
@@ -114,9 +125,15 @@ void paintSizeButton(Canvas& c, const eng::SpriteInfo& s, const char* name, doub
     c.rect(x, y + h - 8, w, 8, Color::hex(0x7a4f2a));
     caption(c, name, s.width / 2.0, s.height - 48.0, 26, s.width - 40.0);
 }
-void paintSmall(Canvas& c, int, const eng::SpriteInfo& s) { paintSizeButton(c, s, "SMALL", 0.4); }
-void paintMedium(Canvas& c, int, const eng::SpriteInfo& s) { paintSizeButton(c, s, "MEDIUM", 0.7); }
-void paintLarge(Canvas& c, int, const eng::SpriteInfo& s) { paintSizeButton(c, s, "LARGE", 1); }
+void paintSmall(Canvas& c, int, const eng::SpriteInfo& s) {
+    paintSizeButton(c, s, "SMALL", 0.4);
+}
+void paintMedium(Canvas& c, int, const eng::SpriteInfo& s) {
+    paintSizeButton(c, s, "MEDIUM", 0.7);
+}
+void paintLarge(Canvas& c, int, const eng::SpriteInfo& s) {
+    paintSizeButton(c, s, "LARGE", 1);
+}
 
 } // namespace
 
@@ -128,6 +145,7 @@ void registerEditorArt() {
     art::registerPainter("sprBtnLE_SaveLevel", paintSaveLevel);
     art::registerPainter("sprBtnLE_Tab", paintTab);
     art::registerPainter("sprBtnLE_Arrow", paintArrow);
+    art::registerPainter("sprBtnLE_PaletteItem", paintPaletteItem);
     art::registerPainter("sprLE_HUD", paintHud);
     art::registerPainter("sprLE_HUDInside", paintHudInside);
     art::registerPainter("sprBtnLE_Small", paintSmall);

@@ -1,6 +1,7 @@
 #include "editor/playtest_button.hpp"
 
 #include "editor/level_rooms.hpp"
+#include "editor/palette.hpp"
 #include "editor/playtest.hpp"
 #include "editor/toolbar.hpp"
 #include "state/registration.hpp"
@@ -24,6 +25,7 @@ void ObjBtnLE_Playtest::create() {
     if (!w.exists(objLE_HUD)) w.instanceCreate(x, y, objLE_HUD);
     global.leCurrentGUI = 1;
     global.leGuiItemsPageCurrent = 1;
+    palette::placeSlots(w, global);
     if (eng::Instance* tab = w.first(objBtnLE_Platforms)) tab->alarm[0] = 3;
 }
 
@@ -39,7 +41,9 @@ void ObjBtnLE_Playtest::alarm1() {
     alarm[1] = 15;
 }
 
-void ObjBtnLE_Playtest::alarm2() { global.leGuiItemsPageCurrent = global.leGuiItemsPageCurrent_Temp; }
+void ObjBtnLE_Playtest::alarm2() {
+    global.leGuiItemsPageCurrent = global.leGuiItemsPageCurrent_Temp;
+}
 
 void ObjBtnLE_Playtest::step() {
     takeHudVisibility();
@@ -61,7 +65,9 @@ void ObjBtnLE_Playtest::keyPressed(int key) {
     if (key == global.leShortcutKeyPlay && playtest::mayToggle(world(), global)) playtest::toggle(world());
 }
 
+// Drawn before the palette (its depth is above the items'), so that the items stand at this frame's slots.
 void ObjBtnLE_Playtest::draw() {
+    palette::placeSlots(world(), global);
     world().draw.self(*this);
     if (global.playTesting == 0 && tooltipShown()) scrDrawToolTipExt();
 }

@@ -5,6 +5,7 @@
 #include "editor/editor_art.hpp"
 #include "editor/help_window.hpp"
 #include "editor/pager_arrows.hpp"
+#include "editor/palette.hpp"
 #include "editor/player_start.hpp"
 #include "editor/playtest_button.hpp"
 #include "editor/save_dialog.hpp"
@@ -30,4 +31,5 @@ void registerEditorObjects(eng::Registry& registry) {
     registerStartMenu(registry);
     registerBrowser(registry);
     registerPagerArrows(registry);
+    registerPalette(registry);
 }

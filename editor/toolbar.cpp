@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/editor_state.hpp"
+#include "editor/palette.hpp"
 #include "editor/save_dialog.hpp"
 #include "editor/settings_panel.hpp"
 #include "play/room_kinds.hpp"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr double kBaseW = 945, kBaseH = 680; // the toolbar's and the HUD's base size
 constexpr double kTabBaseW = 1080, kTabBaseH = 705;
+// The tab's hover flash, in tab pixels: the tab's width, as tall as its picture.
+constexpr double kTabFlashW = 109, kTabFlashH = 38;
 
 bool nothingHeld(const Global& g) {
     return g.itemHolding == 6;
@@ -219,7 +222,36 @@ void ObjBtnLE_Tab::step() {
 
 void ObjBtnLE_Tab::leftPressed() {
     if (!nothingHeld(global) || global.playTesting != 0 || editor::blockingOverlayOpen(world())) return;
+    // The background pictures already shown are not built again.
+    if (myCategory == 6 && global.leCurrentGUI == 6) return;
+    openCategory(false);
+}
+
+// The brush is left as it is. The background layer panel's own buttons come with the background pictures.
+void ObjBtnLE_Tab::openCategory(bool keepLayer) {
+    eng::World& w = world();
+    palette::clear(w);
+    if (myCategory != 6) {
+        w.destroyAll(objBtnLE_BgUp);
+        w.destroyAll(objBtnLE_BgDown);
+    }
     global.leCurrentGUI = myCategory;
+    if (!keepLayer) global.customBgLayerCurrent = 1;
+    palette::fill(w, myCategory);
+}
+
+// The rebuild acts for the open category only, and not while something is dragged or a playtest runs; the
+// Backgrounds tab also rebuilds the skies (no panel is asked about there, nor anything else).
+void ObjBtnLE_Tab::alarm0() {
+    const bool free = nothingHeld(global) && global.playTesting == 0;
+    if (myCategory == 6 && global.leCurrentGUI == 8) {
+        palette::clear(world());
+        palette::fill(world(), 8);
+        global.leCurrentGUI = 8;
+        global.customBgLayerCurrent = 519; // no layer until layer 0 is selected again
+        return;
+    }
+    if (global.leCurrentGUI == myCategory && free) openCategory(myCategory == 6);
 }
 
 void ObjBtnLE_Tab::draw() {
@@ -228,6 +260,9 @@ void ObjBtnLE_Tab::draw() {
     x = v.xview + v.wview / myDivisor;
     y = v.yview + v.hview / 1.335;
     w.draw.self(*this);
+    if (const eng::SpriteInfo* s = w.registry().sprite(sprite_index))
+        w.draw.spriteStretchedExt(sprFlash, 0, x - s->width * image_xscale / 2.12, y - s->height * image_yscale / 2.15,
+                                  kTabFlashW * image_xscale, kTabFlashH * image_yscale, 0xFFFFFF, hoverAlpha);
     w.draw.setFont(fntDefault);
     w.draw.setHalign(eng::HAlign::Center);
     w.draw.setValign(eng::VAlign::Middle);
@@ -256,6 +291,12 @@ void ObjBtnLE_Platforms::alarm1() {
         if (global.bgLayerX(k) != -1) layer.x = global.bgLayerX(k);
         if (global.bgLayerY(k) != -1) layer.y = global.bgLayerY(k);
     }
+    // The platform palette, unless another tab was pressed meanwhile; the layer and its arrows stay as they are.
+    if (global.leCurrentGUI == 1 && nothingHeld(global) && global.playTesting == 0) {
+        palette::clear(w);
+        global.leCurrentGUI = 1;
+        palette::fill(w, 1);
+    }
 }
 
 void ObjBtnLE_Enemies::create() {
@@ -274,23 +315,10 @@ void ObjBtnLE_Backgrounds::create() {
 // ---- teardown and return ----
 
 void scrLE_GUI_Destroy(eng::World& w) {
-    for (int object : {
-             objBtnLE_Grid,
-             objBtnLE_SaveLevel,
-             objBtnLE_Settings,
-             objBtnLE_Help,
-             objBtnLE_Platforms,
-             objBtnLE_Enemies,
-             objBtnLE_Misc,
-             objBtnLE_Decal,
-             objBtnLE_Backgrounds,
-             objBtnLE_Arrow1Right,
-             objBtnLE_Arrow1Left,
-             objLE_HUD,
-             objBtnLE_E_BlockReverseEnemy1,
-             objBtnLE_BgUp,
-             objBtnLE_BgDown,
-         })
+    for (int object :
+         {objBtnLE_Grid, objBtnLE_SaveLevel, objBtnLE_Settings, objBtnLE_Help, objBtnLE_Platforms, objBtnLE_Enemies,
+          objBtnLE_Misc, objBtnLE_Decal, objBtnLE_Backgrounds, objBtnLE_Arrow1Right, objBtnLE_Arrow1Left, objLE_HUD,
+          objBtnLE_E_BlockReverseEnemy1, objBtnLE_BgUp, objBtnLE_BgDown})
         w.destroyAll(object);
     settings_panel::close(w);
     save_dialog::close(w);

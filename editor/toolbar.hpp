@@ -62,22 +62,26 @@ struct ObjLE_GridDraw : GameObject {
     void draw();
 };
 
-// A category tab: lit while its category is open; a press opens its category.
+// A category tab: lit while its category is open; a press opens its category, emptying the palette and filling
+// it with the category's items. Its alarm 0 rebuilds the palette of the open category once the toolbar is back.
 struct ObjBtnLE_Tab : EditorControl {
     using EditorControl::EditorControl;
     double myCategory = 1;
     double myDivisor = 12; // its place: view left + view width / this
     std::string myLabel;
     void setUp(double category, double divisor, const char* label, const char* tip);
+    void alarm0(); // the rebuild
     void step();
     void leftPressed();
     void draw();
+    // Empties the palette and builds this tab's category; the Backgrounds tab may keep the selected layer.
+    void openCategory(bool keepLayer);
 };
 struct ObjBtnLE_Platforms : ObjBtnLE_Tab {
     static constexpr int object = objBtnLE_Platforms;
     using ObjBtnLE_Tab::ObjBtnLE_Tab;
     void create();
-    void alarm1(); // a loaded level's background layers, put on the room
+    void alarm1(); // a loaded level's background layers, put on the room, and its platform palette
 };
 struct ObjBtnLE_Enemies : ObjBtnLE_Tab {
     static constexpr int object = objBtnLE_Enemies;

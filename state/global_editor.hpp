@@ -1,5 +1,6 @@
 #pragma once
 // The level editor, custom levels and their browser.
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,6 +52,10 @@ struct EditorState {
     double leGuiItemsPageTotal = 0;
     double leGuiItemsPageCurrent = 0;
     double leGuiItemsPageCurrent_Temp = 0;
+    // Where the palette's slots stand in the room, set every frame from the view: slots 1 to 10 (the upper row)
+    // and 11 to 20 (the lower row, slot k + 10 under slot k), and the five slots of the background row.
+    std::array<double, 20> itemX{}, itemY{};
+    std::array<double, 5> itemXBackground{}, itemYBackground{};
     double leCurrentGUI = 1;
     double leCurrentGUI_Temp = 1;
     double leLoadedBackToEditor = 0;

@@ -2,8 +2,10 @@
 // becomes the hero in the level's start form, and running off the left edge shows the custom result screen.
 #include <gtest/gtest.h>
 
+#include "editor/dummies.hpp"
 #include "editor/level_file.hpp"
 #include "editor/level_rooms.hpp"
+#include "editor/palette.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace {
@@ -16,7 +18,8 @@ level_file::Level shortRun() {
     l.winicon = 1;
     l.bgT = {28, 14, 97, 97, 97, 97};
     l.placed.push_back({"objLE_DummyPlayer", objLE_DummyPlayer, 640, 552});
-    for (double x = 0; x < 1024; x += 256) l.placed.push_back({"objLEP_GrassMidX8", objLEP_GrassMidX8, x, 600});
+    for (double x = 0; x < 1024; x += 256)
+        l.placed.push_back({"objLEP_GrassMidX8", objLEP_GrassMidX8, x, 600});
     return l;
 }
 
@@ -53,7 +56,8 @@ TEST_F(CustomPlay, TheMarkerBecomesTheHeroWhoRunsToTheExit) {
     EXPECT_EQ(g.global().customMusic, 4);
 
     long frames = 0;
-    while (!g.world().exists(objScreenWinCustom) && frames++ < 600) g.runTo(g.world().frame() + 1);
+    while (!g.world().exists(objScreenWinCustom) && frames++ < 600)
+        g.runTo(g.world().frame() + 1);
     ASSERT_TRUE(g.world().exists(objScreenWinCustom)) << "the level's exit was never reached";
     EXPECT_EQ(g.global().customLevelWinMsg, "out in the open");
     EXPECT_EQ(g.global().customLevelWinIcon, 1);
@@ -79,3 +83,32 @@ TEST_F(CustomPlay, ALevelWithoutAMarkerHasNoHero) {
 }
 
 } // namespace
+
+// Every enemy of the palette, placed as its dummy, is its real enemy at the same point once the play room has
+// built the level; no dummy remains.
+TEST_F(CustomPlay, EveryEnemyDummyBecomesItsRealEnemyWhereItStood) {
+    level_file::Level level = shortRun();
+    const eng::Registry& registry = g.world().registry();
+    struct Spot {
+        int real;
+        double x;
+    };
+    std::vector<Spot> spots;
+    for (const PaletteItemRow& row : palette::rows()) {
+        if (row.category != 2) continue;
+        const int dummy = dummyForBrushCode(row.brushCode);
+        ASSERT_GE(dummy, 0) << row.tip;
+        const double x = 64 + 36 * static_cast<double>(spots.size());
+        level.placed.push_back({registry.object(dummy)->name, dummy, x, 200});
+        spots.push_back({registry.objectNumber(dummyKindOf(dummy)->real), x});
+    }
+    ASSERT_EQ(spots.size(), 26u);
+    play(level, -100);
+    EXPECT_EQ(g.world().count(objLE_DummyJabbaBasic), 0);
+    for (const Spot& s : spots) {
+        bool found = false;
+        for (const eng::Instance* i : g.world().instancesOf(s.real))
+            found = found || (i->object_index == s.real && i->xstart == s.x && i->ystart == 200);
+        EXPECT_TRUE(found) << registry.object(s.real)->name;
+    }
+}

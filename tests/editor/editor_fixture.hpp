@@ -69,6 +69,14 @@ struct EditorRoom {
         world().input.keyUp(key);
         runFrames(1);
     }
+    // The space bar pressed in the next frame; returns that frame (room frames).
+    long pressPlay() {
+        world().input.keyDown(global().leShortcutKeyPlay);
+        runFrames(1);
+        const long pressed = frame();
+        world().input.keyUp(global().leShortcutKeyPlay);
+        return pressed;
+    }
     // A place in the open sky of the small room's view, away from the GUI along the bottom.
     double skyX() { return view().xview + 300; }
     double skyY() { return view().yview + 200; }

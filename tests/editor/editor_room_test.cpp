@@ -18,7 +18,9 @@ constexpr int kBrushGnome = 250; // places objLE_DummyJabbaBasic
 constexpr int kBrushBody = 383;  // the fireball body: one of a kind
 
 // The nearest line of the 32 px grid.
-double onGrid(double v) { return std::round(v / 32) * 32; }
+double onGrid(double v) {
+    return std::round(v / 32) * 32;
+}
 
 struct EditorRoomTest : ::testing::Test, editortest::EditorRoom {
     ObjCursor& brush(int code) {
@@ -131,12 +133,27 @@ TEST_F(EditorLoad, AtFrame15TheRoomIsBuiltFromTheFileAndAt45ItTakesTheLayers) {
 
     runToRoomFrame(44);
     EXPECT_EQ(world().backgrounds[1].background, roomLayer1) << "the loaded layers wait for the tab";
+    EXPECT_EQ(world().count(objBtnLE_E_BlockReverseEnemy1), 0) << "and so does the palette";
     runToRoomFrame(45);
+    EXPECT_EQ(world().count(objBtnLE_E_BlockReverseEnemy1), 36);
     EXPECT_EQ(world().backgrounds[0].background, 29);
     EXPECT_EQ(world().backgrounds[1].background, 14);
     EXPECT_EQ(world().backgrounds[1].x, 40.5);
     EXPECT_EQ(world().backgrounds[2].background, roomLayer1) << "-1 keeps the room's layer";
     EXPECT_EQ(global().leLoadedBackToEditor, 0);
+}
+
+TEST_F(EditorLoad, ATabPressedBeforeTheLayersArriveKeepsItsPalette) {
+    sendForEditing(level());
+    global().bg1t = 14;
+    enter();
+    runToRoomFrame(20);
+    const eng::Instance* tab = world().first(objBtnLE_Enemies);
+    clickAt(tab->x, tab->y);
+    runToRoomFrame(45);
+    EXPECT_EQ(world().backgrounds[1].background, 14);
+    EXPECT_EQ(global().leCurrentGUI, 2);
+    EXPECT_EQ(world().count(objBtnLE_E_BlockReverseEnemy1), 26) << "the enemies stay";
 }
 
 // What the editor saves comes back whole: saved from one editor room, opened for editing as the browser's Edit
@@ -495,7 +512,8 @@ TEST_F(EditorRoomTest, OneRightPressDeletesOneOfTwoOverlappingDummies) {
 TEST_F(EditorRoomTest, TheHeldRightButtonSweepsPiecesAwayButAShortClickErasesNothing) {
     enterAndSettle();
     const double y = view().yview + 400, x0 = view().xview + 64;
-    for (int k = 0; k < 4; ++k) world().instanceCreate(x0 + 32 * k, y, objLEP_BlocksGrassMid);
+    for (int k = 0; k < 4; ++k)
+        world().instanceCreate(x0 + 32 * k, y, objLEP_BlocksGrassMid);
     hover(x0 + 16, y + 16);
     holdButton(eng::MouseButton::Right, 3);
     EXPECT_EQ(world().count(objLEP_BlocksGrassMid), 4) << "a 3-frame click";
@@ -506,7 +524,8 @@ TEST_F(EditorRoomTest, TheHeldRightButtonSweepsPiecesAwayButAShortClickErasesNot
     EXPECT_EQ(world().count(objLEP_BlocksGrassMid), 4);
     runFrames(1);
     EXPECT_EQ(pointer()->holdingRight, 1) << "on 5 frames after the press";
-    for (int k = 0; k < 4; ++k) hover(x0 + 32 * k + 16, y + 16);
+    for (int k = 0; k < 4; ++k)
+        hover(x0 + 32 * k + 16, y + 16);
     EXPECT_EQ(world().count(objLEP_BlocksGrassMid), 0);
     up(eng::MouseButton::Right);
     runFrames(1);
@@ -636,7 +655,8 @@ TEST_F(EditorRoomTest, TheGridOverlayDraws32PxCellsOverTheRoomWhileTheGridIsOn) 
     world().setRenderer(&drawn);
     enterAndSettle();
     std::vector<double> expected;
-    for (double x = 0; x < 1024; x += 32) expected.push_back(x);
+    for (double x = 0; x < 1024; x += 32)
+        expected.push_back(x);
     EXPECT_EQ(drawn.verticalsAt(), expected) << "0 to 992, none on the right edge";
     EXPECT_EQ(drawn.lines.size(), 32u + 24u);
     EXPECT_EQ(drawn.alphas.front(), 0.3);
@@ -668,9 +688,9 @@ TEST_F(EditorRoomTest, TheHudsVisibilityIsTheWholeGuis) {
     enterAndSettle();
     world().first(objLE_HUD)->visible = false;
     runFrames(1);
-    for (int object : {objBtnLE_Playtest, objBtnLE_Grid, objBtnLE_SaveLevel, objBtnLE_Settings, objBtnLE_Help,
-                       objBtnLE_Platforms, objBtnLE_Backgrounds, objBtnLE_Arrow1Right, objBtnLE_Arrow1Left,
-                       objLE_GridDraw, objCursor})
+    for (int object :
+         {objBtnLE_Playtest, objBtnLE_Grid, objBtnLE_SaveLevel, objBtnLE_Settings, objBtnLE_Help, objBtnLE_Platforms,
+          objBtnLE_Backgrounds, objBtnLE_Arrow1Right, objBtnLE_Arrow1Left, objLE_GridDraw, objCursor})
         EXPECT_FALSE(world().first(object)->visible) << world().registry().object(object)->name;
     world().destroyAll(objLE_HUD);
     runFrames(1);
@@ -781,7 +801,7 @@ TEST(EditorStartMenu, TheSizeButtonsStandByTheDisplay) {
         double y;
     };
     const Case cases[] = {
-        {K::Windows, 1024, 768, 362 - 32}, {K::Windows, 900, 700, 362 + 32}, {K::Android, 1280, 720, 362 + 88},
+        {K::Windows, 1024, 768, 362 - 32}, {K::Windows, 900, 700, 362 + 32},   {K::Android, 1280, 720, 362 + 88},
         {K::IOS, 1136, 640, 362 + 40},     {K::Android, 1920, 1080, 362 + 88}, {K::WindowsPhone, 1280, 768, 362 + 64},
         {K::Linux, 1920, 1080, 362 - 32},
     };

@@ -12,14 +12,6 @@ using editortest::EditorRoom;
 
 struct Playtest : ::testing::Test, EditorRoom {
     void SetUp() override { enterAndSettle(); }
-    // The space bar pressed in the next frame; returns that frame (room frames).
-    long pressPlay() {
-        world().input.keyDown(global().leShortcutKeyPlay);
-        runFrames(1);
-        const long pressed = frame();
-        world().input.keyUp(global().leShortcutKeyPlay);
-        return pressed;
-    }
     bool tempSaved() { return std::filesystem::exists(level_rooms::tempSavePath(world())); }
 };
 

@@ -16,6 +16,8 @@ constexpr Level kWorld1[] = {
     {"rooW1_Level5", 900},
     {"rooW1_Level1_4", 700},
     {"rooW1_Level1_3", 1100},
+    {"rooW1_Level1_2", 1000},
+    {"rooW1_Level1_1", 800},
 };
 
 constexpr WrongMove kWorld1WrongMoves[] = {
@@ -60,6 +62,13 @@ constexpr WrongMove kWorld1WrongMoves[] = {
     {"rooW1_Level1_3", "no climb onto the lower ledge", "391 tap up", "", "00x0e08", 1100},
     {"rooW1_Level1_3", "an early jump for the coin over the cliff's spikes", "800 tap up", "775 tap up\n", "00x0e08",
      1100},
+    // Level 17: the lying gnomes are stomped (one by the jump over the spikes), the walking ones jumped over.
+    {"rooW1_Level1_2", "the first gnome left lying", "33 tap up", "", "0x03h01", 1000},
+    {"rooW1_Level1_2", "no jump over the spikes before the second", "128 tap up", "", "00x0e08", 1000},
+    {"rooW1_Level1_2", "walking into the gnome that comes to meet him", "213 tap up", "", "0x00c04", 1000},
+    // Level 16: every mushroom is landed on, and the last jump clears the spikes and the coin lying past them.
+    {"rooW1_Level1_1", "walking into the first mushroom", "18 tap up", "", "0x00b02", 800},
+    {"rooW1_Level1_1", "no jump onto the last mushroom", "400 tap up", "", "00x0e08", 800},
 };
 
 } // namespace
