@@ -315,10 +315,9 @@ void ObjBtnLE_Backgrounds::create() {
 // ---- teardown and return ----
 
 void scrLE_GUI_Destroy(eng::World& w) {
-    for (int object :
-         {objBtnLE_Grid, objBtnLE_SaveLevel, objBtnLE_Settings, objBtnLE_Help, objBtnLE_Platforms, objBtnLE_Enemies,
-          objBtnLE_Misc, objBtnLE_Decal, objBtnLE_Backgrounds, objBtnLE_Arrow1Right, objBtnLE_Arrow1Left, objLE_HUD,
-          objBtnLE_E_BlockReverseEnemy1, objBtnLE_BgUp, objBtnLE_BgDown})
+    for (int object : {objBtnLE_Grid, objBtnLE_SaveLevel, objBtnLE_Settings, objBtnLE_Help, objBtnLE_Platforms,
+                       objBtnLE_Enemies, objBtnLE_Misc, objBtnLE_Decal, objBtnLE_Backgrounds, objBtnLE_Arrow1Right,
+                       objBtnLE_Arrow1Left, objLE_HUD, objBtnLE_E_BlockReverseEnemy1, objBtnLE_BgUp, objBtnLE_BgDown})
         w.destroyAll(object);
     settings_panel::close(w);
     save_dialog::close(w);
