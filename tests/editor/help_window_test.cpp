@@ -101,7 +101,7 @@ TEST_F(HelpWindow, BlocksTheEditorAndClosesWithItsMenuAndVeil8FramesAfterClose) 
     EXPECT_EQ(window()->currentPage, 1005) << "it always opens on the Welcome page";
 }
 
-TEST_F(HelpWindow, OpensNothingWithABrushOrOverTheSettingsPanel) {
+TEST_F(HelpWindow, TheButtonOpensItButNotWithABrushOrOverTheSettingsPanel) {
     pointer()->myItemSprite = 250;
     openWithF1();
     runFrames(1);
@@ -111,6 +111,9 @@ TEST_F(HelpWindow, OpensNothingWithABrushOrOverTheSettingsPanel) {
     openWithF1();
     runFrames(1);
     EXPECT_FALSE(world().exists(objLE_Help_Bg)) << "the settings panel is open";
+    world().destroyAll(objLE_S_Bg);
+    clickOn(objBtnLE_Help);
+    EXPECT_TRUE(world().exists(objLE_Help_Bg)) << "the HELP button opens it";
 }
 
 TEST_F(HelpWindow, TheGuiTeardownTakesTheWholeWindowWithIt) {
