@@ -105,6 +105,12 @@ void drawCaption(eng::World& w, const std::string& text, double xDiv, double yDi
     w.draw.setFont(fntDefault);
 }
 
+// The tooltip takes the front-most depth, and the panel's control goes in front of that again.
+void drawTooltipInFront(EditorControl& c) {
+    c.scrDrawToolTipExt();
+    c.depth = kTooltipDepth;
+}
+
 bool editingFree(const Global& g) {
     return g.itemHolding == 6 && g.playTesting == 0;
 }
@@ -212,7 +218,7 @@ void SettingsChoiceButton::draw() {
     const Choice& c = choiceOf(myRow);
     drawCaption(w, myname, c.captionXDiv, c.captionYDiv, image_xscale / c.captionScaleDiv,
                 image_yscale / c.captionScaleDiv);
-    if (tooltipShown()) scrDrawToolTipExt();
+    if (tooltipShown()) drawTooltipInFront(*this);
 }
 
 // ---- the music previews -----------------------------------------------------------------------------------------
@@ -348,7 +354,7 @@ void ObjLE_S_Textbox1::draw() {
                               image_xscale / 3, image_yscale / 3, 0);
     w.draw.setColor(0xFFFFFF);
     w.draw.setFont(fntDefault);
-    if (tooltipShown()) scrDrawToolTipExt();
+    if (tooltipShown()) drawTooltipInFront(*this);
 }
 
 // ---- the win icon -----------------------------------------------------------------------------------------------

@@ -159,7 +159,7 @@ void ObjLE_S_Bg::draw() {
 
 void ObjBtnLE_S_Close::create() {
     image_speed = 0;
-    myTip = "CLOSE##Changes are saved automatically.";
+    myTip = "CLOSE#Changes are saved automatically.";
     scaleOnView(settings_panel::kButtonBaseW, settings_panel::kButtonBaseH);
 }
 
@@ -181,7 +181,9 @@ void ObjBtnLE_S_Close::alarm0() {
 }
 
 void ObjBtnLE_S_Close::draw() {
-    if (tooltipShown()) scrDrawToolTipExt();
+    if (!tooltipShown()) return;
+    scrDrawToolTipExt();
+    depth = -100002 - 11002; // in front of the tooltip's own depth, as the panel's controls go
 }
 
 // ---- headlines and separators -----------------------------------------------------------------------------------

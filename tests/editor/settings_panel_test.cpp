@@ -234,6 +234,18 @@ TEST_F(SettingsPanel, TheWinIconArrowsGoRoundTheThreeIconsAtOnce) {
     EXPECT_EQ(global().customLevelWinIcon, 1);
 }
 
+TEST_F(SettingsPanel, AControlsTooltipShowsAfter35StepsOfRestInFrontOfEverything) {
+    openPanel();
+    auto* rain = static_cast<EditorControl*>(world().first(objBtnLE_S_WeatherRain));
+    hover(rain->x, rain->y); // the first step of rest
+    runFrames(33);
+    EXPECT_FALSE(rain->tooltipShown());
+    EXPECT_EQ(rain->depth, -11001);
+    runFrames(1);
+    EXPECT_TRUE(rain->tooltipShown());
+    EXPECT_EQ(rain->depth, -100002 - 11002);
+}
+
 // ---- the win message ----
 
 TEST_F(SettingsPanel, TheMessageIsTakenInLowerCaseAtAPressOutsideTheField) {
