@@ -133,3 +133,11 @@ void ObjPlayerPre::alarm2() {
 }
 
 void ObjPlayerPre::alarm6() { scrNewRoom(*this); }
+
+void ObjPlayerPre::draw() {
+    // His walk is painted facing right, the way he walks; the jump, fall and carrying pictures are the plain
+    // hero's, painted facing left, so they are turned to face the way he walks too.
+    const bool sharedPicture = sprite_index != sprPlayerWalkPre;
+    const double facing = sharedPicture ? -mydir : mydir;
+    world().draw.spriteExt(sprite_index, image_index, x, y, facing, 1, 0, 0xFFFFFF, myAlpha);
+}

@@ -22,6 +22,7 @@ struct ObjPlayerPre : ObjPlayer {
     void alarm2(); // the forward exit
     void alarm6(); // the room change in the prologue's level
     void touchReverser(eng::Instance& reverser);
+    void draw(); // facing the way he walks
 
     void jumpPre(); // the forward jump: speed, sound, the jump counter
 };

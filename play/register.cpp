@@ -11,6 +11,7 @@
 #include "play/player_pre.hpp"
 #include "play/powerup_forms.hpp"
 #include "play/projectiles.hpp"
+#include "play/sombrero_player.hpp"
 #include "play/tip_dialog.hpp"
 #include "play/win8_tiles.hpp"
 #include "results/btn_menu.hpp"
@@ -21,6 +22,7 @@ void registerPlayObjects(eng::Registry& registry) {
     registerTipDialogArt();
     registerPauseArt();
     registerFormsArt();
+    registerSombreroArt();
     eng::bindObject<ObjPlayer>(registry, objPlayer, "objPlayer");
     eng::bindObject<ObjController>(registry, objController, "objController");
     eng::bindObject<ObjDiagFail>(registry, objDiagFail, "objDiagFail");
@@ -38,6 +40,7 @@ void registerPlayObjects(eng::Registry& registry) {
     eng::bindObject<ObjPlayerBullet1>(registry, objPlayerBullet1, "objPlayerBullet1");
     eng::bindObject<ObjPlayerHammer1>(registry, objPlayerHammer1, "objPlayerHammer1");
     eng::bindObject<ObjPlayerPre>(registry, objPlayerPre, "objPlayerPre");
+    eng::bindObject<ObjPlayerPowerupSombrero>(registry, objPlayerPowerupSombrero, "objPlayerPowerupSombrero");
     eng::bindObject<ObjBtnPause>(registry, objBtnPause, "objBtnPause");
     eng::bindObject<ObjHeadlinePause>(registry, objHeadlinePause, "objHeadlinePause");
     eng::bindObject<ObjBtnMenuCorner>(registry, objBtnMenuCorner, "objBtnMenuCorner");

@@ -46,6 +46,10 @@ inline bool isSnowRoom(int r) {
 }
 inline bool isAcidRoom(int r) { return in(r, {rooW3_Level10_7_2, rooW3_Level10_7_1}); }
 
+// The story rooms that are only ever played forwards: the prologue's boss room, its rescue and the credits
+// that follow it (the prologue's own level is played both ways).
+inline bool isForwardStoryRoom(int r) { return in(r, {rooW1_BossPre, rooRescueZevoroduPre, rooCreditsPre}); }
+
 // Rooms whose controller shows the new-world news 20 frames in.
 inline bool isNewsRoom(int r) {
     return in(r, {rooMenuLevelsWorld1, rooMenuLevelsWorld2, rooMenuLevelsWorld3, rooMenuLevelWorldBonus,

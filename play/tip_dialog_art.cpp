@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/art/letters.hpp"
+#include "content/princess.hpp"
 #include "platform/art/painter.hpp"
 #include "platform/art/rig.hpp"
 #include "platform/art/shapes.hpp"
@@ -62,12 +63,8 @@ void paintPortraitChiliKnight(Canvas& c, int, const eng::SpriteInfo& s) {
     paintPortrait(c, s, art::heroLook(), Color::hex(0x2a5a3a));
 }
 void paintPortraitZevoroduRuridi(Canvas& c, int, const eng::SpriteInfo& s) {
-    art::Look look = art::heroLook();
-    look.hat = art::Hat::Crown;
-    look.moustache = false;
-    look.body = Color::hex(0xe870a8);
-    look.trim = Color::hex(0xffffff);
-    look.hair = Color::hex(0x8a4a1a);
+    art::Look look = zevoroduLook(); // the princess as she stands in the rescue scenes
+    look.size = 1;
     paintPortrait(c, s, look, Color::hex(0x5a3a6a));
 }
 

@@ -21,8 +21,9 @@ Game::Game(const GameSetup& setup) : world(registry, setup.renderer), services(s
 
 void Game::start() { world.start(rooInit); }
 
-void Game::startInRoom(int room) {
+void Game::startInRoom(int room, std::optional<bool> reverse) {
     world.start(rooInit);
+    if (reverse) global.inReverse = *reverse ? 1 : 0;
     world.roomGoto(room);
     world.step();
 }

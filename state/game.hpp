@@ -3,6 +3,7 @@
 // game, the headless runner and the tests each make one; nothing of it is a process-wide singleton.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,8 +47,10 @@ public:
 
     // Starts the game in its first room (frame 0).
     void start();
-    // Runs the start-up's creation work, then enters `room` instead of the intros.
-    void startInRoom(int room);
+    // Runs the start-up's creation work, then enters `room` instead of the intros. `reverse` says whether reverse
+    // play is on when the room starts, as the level grid (a menu room) leaves it on, or off as for the forward
+    // prologue; by default it stays as the start-up leaves it.
+    void startInRoom(int room, std::optional<bool> reverse = std::nullopt);
     void step() { world.step(); }
 
     static Game& of(eng::World& w) { return *static_cast<Game*>(w.context); }

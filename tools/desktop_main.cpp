@@ -1,11 +1,13 @@
 // tarnivo: the game on the desktop.
 //   tarnivo [--data DIR] [--no-interpolation] [--windowed] [--no-vsync] [--renderer NAME] [--seconds N]
-//           [--screenshot FILE] [--report] [--room NAME]
+//           [--screenshot FILE] [--report] [--room NAME] [--forward]
 // The data folder is $XDG_DATA_HOME/tarnivo (else ~/.local/share/tarnivo) unless --data names another.
 // --seconds and --screenshot are for checks: stop after N seconds and save the last picture as a PNG;
 // --report prints how the start-up and the run went (painting and sound times, frames, the renderer).
 // --room starts in a room after the start-up's work, as the headless runner's --room does, so that a room can be
-// looked at (with --seconds and --screenshot) without playing up to it.
+// looked at (with --seconds and --screenshot) without playing up to it. The room is entered as from the level grid,
+// in reverse play, except the story rooms that are only played forwards; --forward enters any room in forward
+// play (the prologue's level as the story opens).
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "platform/data/files.hpp"
 #include "platform/sdl/desktop_platform.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
+#include "play/room_kinds.hpp"
 #include "state/game.hpp"
 #include "state/views.hpp"
 
@@ -21,7 +24,7 @@ namespace {
 int usage(const std::string& why) {
     std::cerr << "tarnivo: " << why << "\n"
               << "usage: tarnivo [--data DIR] [--no-interpolation] [--windowed] [--no-vsync] [--renderer NAME]"
-                 " [--seconds N] [--screenshot FILE] [--report] [--room NAME]\n";
+                 " [--seconds N] [--screenshot FILE] [--report] [--room NAME] [--forward]\n";
     return 2;
 }
 
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
     std::filesystem::path screenshot;
     bool printReport = false;
     std::string startRoom;
+    bool forward = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -46,6 +50,7 @@ int main(int argc, char** argv) {
             else if (a == "--screenshot") screenshot = value();
             else if (a == "--report") printReport = true;
             else if (a == "--room") startRoom = value();
+            else if (a == "--forward") forward = true;
             else if (a == "--help" || a == "-h") return usage("the game");
             else return usage("unknown option " + a);
         } catch (const std::exception&) {
@@ -77,7 +82,7 @@ int main(int argc, char** argv) {
     } else {
         const int room = game.registry.roomNumber(startRoom);
         if (room < 0) return usage("unknown room " + startRoom);
-        game.startInRoom(room);
+        game.startInRoom(room, !(forward || rooms::isForwardStoryRoom(room)));
     }
     // The start-up has read the save file: the caption and the full-screen setting apply now.
     DisplaySetup display = displaySetupFor(game.world.system, game.global);

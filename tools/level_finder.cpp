@@ -9,13 +9,15 @@ namespace tools {
 
 namespace {
 
-// A hero who has not moved sideways for this long has walked into a wall: the run has failed there.
+// A hero who has not moved sideways for this long has walked into a wall, or stands in a tip dialog's pause
+// that only a tap of the jump key closes: the run has failed there unless a jump comes while he stands.
 constexpr int kStall = 20;
 
 struct Outcome {
     bool won = false;
     long end = 0; // the paradox's frame, or the last frame run
     std::string code;
+    bool stuck = false; // the hero stood still from `end` on
 };
 
 class Finder {
@@ -27,27 +29,30 @@ public:
         PlayOptions play;
         play.frames = o_.frames;
         play.stallFrames = kStall;
-        PlayResult r = playRoom(room_, eng::InputScript::parse(jumpScript(jumps)), play);
+        PlayResult r = playRoom(room_, eng::InputScript::parse(jumpScript(jumps) + o_.extra), play);
         Outcome out;
         out.won = r.won();
         out.end = r.failureFrame >= 0 ? r.failureFrame : r.stuckFrame >= 0 ? r.stuckFrame : r.framesRun;
         out.code = r.failureFrame >= 0 ? r.failureCode : r.stuckFrame >= 0 ? "stuck" : "timeout";
+        out.stuck = !out.won && r.failureFrame < 0 && r.stuckFrame >= 0;
         if (!out.won && out.end > furthest) furthest = out.end, furthestCode = out.code, furthestJumps = jumps;
         if (out.won) exitFrame = r.exitFrame;
         return out;
     }
 
-    // Depth first: one more jump before the paradox at `end`.
-    bool search(std::vector<long>& jumps, long end) {
+    // Depth first: one more jump before the paradox at `end`, or, when the hero stood still from `end` on,
+    // also in the frames he stood (a jump closes a tip dialog there).
+    bool search(std::vector<long>& jumps, long end, bool stuck) {
         if (static_cast<int>(jumps.size()) >= o_.maxJumps || runs >= o_.maxRuns) return false;
         const long after = jumps.empty() ? 1 : jumps.back() + o_.step;
         const long first = std::max(after, end - o_.window);
+        const long last = stuck ? end + kStall : end;
         struct Candidate {
             long frame;
             Outcome outcome;
         };
         std::vector<Candidate> good;
-        for (long f = first; f < end && runs < o_.maxRuns; f += o_.step) {
+        for (long f = first; f < last && runs < o_.maxRuns; f += o_.step) {
             jumps.push_back(f);
             Outcome r = run(jumps);
             jumps.pop_back();
@@ -92,7 +97,7 @@ public:
                 run(jumps); // sets the exit frame of this list
                 return true;
             }
-            if (search(jumps, good[pick].outcome.end)) return true;
+            if (search(jumps, good[pick].outcome.end, good[pick].outcome.stuck)) return true;
             jumps.pop_back();
         }
         return false;
@@ -115,12 +120,14 @@ private:
 FinderResult findJumps(const std::string& room, const FinderOptions& options, std::ostream* log) {
     Finder finder(room, options, log);
     FinderResult result;
-    std::vector<long> jumps;
-    Outcome walk = finder.run(jumps);
-    if (walk.won) {
+    std::vector<long> jumps = options.guess;
+    std::sort(jumps.begin(), jumps.end());
+    if (!jumps.empty() && finder.run(jumps).won) {
         result.won = true;
     } else {
-        result.won = finder.search(jumps, walk.end);
+        jumps.clear();
+        Outcome walk = finder.run(jumps);
+        result.won = walk.won || finder.search(jumps, walk.end, walk.stuck);
     }
     result.jumps = jumps;
     result.runs = finder.runs;
@@ -131,11 +138,11 @@ FinderResult findJumps(const std::string& room, const FinderOptions& options, st
     return result;
 }
 
-void measureSlack(const std::string& room, long frames, FinderResult& result, int most) {
+void measureSlack(const std::string& room, long frames, FinderResult& result, int most, const std::string& extra) {
     PlayOptions play;
     play.frames = frames;
     auto wins = [&](const std::vector<long>& jumps) {
-        return playRoom(room, eng::InputScript::parse(jumpScript(jumps)), play).won();
+        return playRoom(room, eng::InputScript::parse(jumpScript(jumps) + extra), play).won();
     };
     result.slackEarly.assign(result.jumps.size(), 0);
     result.slackLate.assign(result.jumps.size(), 0);
@@ -152,20 +159,21 @@ void measureSlack(const std::string& room, long frames, FinderResult& result, in
     }
 }
 
-void centreJumps(const std::string& room, long frames, FinderResult& result, int passes, int most) {
+void centreJumps(const std::string& room, long frames, FinderResult& result, int passes, int most,
+                 const std::string& extra) {
     for (int pass = 0; pass < passes; ++pass) {
         bool moved = false;
-        measureSlack(room, frames, result, most);
+        measureSlack(room, frames, result, most, extra);
         for (std::size_t i = 0; i < result.jumps.size(); ++i) {
             const int shift = (result.slackLate[i] - result.slackEarly[i]) / 2;
             if (shift == 0) continue;
             result.jumps[i] += shift;
             moved = true;
-            measureSlack(room, frames, result, most); // the others' windows move with this one
+            measureSlack(room, frames, result, most, extra); // the others' windows move with this one
         }
         if (!moved) break;
     }
-    measureSlack(room, frames, result, most);
+    measureSlack(room, frames, result, most, extra);
 }
 
 } // namespace tools

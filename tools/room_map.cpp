@@ -7,6 +7,7 @@
 #include "platform/art/png.hpp"
 #include "platform/data/files.hpp"
 #include "platform/engine/world.hpp"
+#include "play/room_kinds.hpp"
 #include "state/game.hpp"
 #include "tools/room_play.hpp"
 
@@ -52,8 +53,8 @@ bool drawRoomMap(const std::string& room, const MapOptions& options, art::Canvas
         err << "unknown room " << room << "\n";
         return false;
     }
-    // The start-up room, then the level's room is created in frame 1.
-    game.startInRoom(number);
+    // The start-up room, then the level's room is created in frame 1, entered as the runner enters it.
+    game.startInRoom(number, !rooms::isForwardStoryRoom(number));
     while (w.room() != number && w.frame() < 10 && !w.ended()) game.step();
     if (w.room() != number) {
         err << "room " << room << " did not start\n";

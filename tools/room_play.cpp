@@ -6,6 +6,7 @@
 
 #include "platform/data/files.hpp"
 #include "platform/engine/world.hpp"
+#include "play/room_kinds.hpp"
 #include "state/game.hpp"
 #include "state/ids.hpp"
 
@@ -45,7 +46,8 @@ PlayResult playRoom(const std::string& room, const eng::InputScript& script, con
         }
     };
     script.feed(0, w);
-    game.startInRoom(number);
+    // As the runner enters it: in reverse play as the level grid does, the forward-only story rooms forwards.
+    game.startInRoom(number, !rooms::isForwardStoryRoom(number));
     const int hero = objPlayer;
     double lastX = -1e9;
     long stillSince = -1;
@@ -56,7 +58,9 @@ PlayResult playRoom(const std::string& room, const eng::InputScript& script, con
         const eng::Instance* h = w.room() == number ? w.first(hero) : nullptr;
         if (options.tracePath && h) result.path.push_back({w.frame(), h->x, h->y});
         if (options.stallFrames > 0 && h) {
-            if (std::abs(h->x - lastX) > 0.5) lastX = h->x, stillSince = w.frame();
+            // A dialog or an open tip holds the hero still on purpose: that is no wall.
+            if (std::abs(h->x - lastX) > 0.5 || game.global.paused != 0 || w.exists(objDiagInfo))
+                lastX = h->x, stillSince = w.frame();
             else if (w.frame() - stillSince >= options.stallFrames && result.exitFrame < 0) {
                 result.stuckFrame = stillSince;
                 break;
