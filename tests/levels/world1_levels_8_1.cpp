@@ -6,7 +6,7 @@ namespace {
 
 constexpr Level kWorld1Late[] = {
     {"rooW1_Level10_3_2", 960}, {"rooW1_Level10_3_1", 1040}, {"rooW1_Level10_2", 880},  {"rooW1_Level10_1", 880},
-    {"rooW1_Level9_10_2", 880}, {"rooW1_Level9_10_1", 880},  {"rooW1_Level9_9_2", 800},
+    {"rooW1_Level9_10_2", 880}, {"rooW1_Level9_10_1", 880},  {"rooW1_Level9_9_2", 800}, {"rooW1_Level9_9_1", 1450},
 };
 
 constexpr WrongMove kWorld1LateWrongMoves[] = {
@@ -35,6 +35,10 @@ constexpr WrongMove kWorld1LateWrongMoves[] = {
     // the only way up onto the bank.
     {"rooW1_Level9_9_2", "the gnome in the mud left lying", "179 tap up", "", "0x03h01", 800},
     {"rooW1_Level9_9_2", "walking past the mushroom", "456 tap up", "", "0x00b02", 800},
+    // Level 1: every idea of the world in one room; three of them, each failing its own way.
+    {"rooW1_Level9_9_1", "no jump to the taken coin high up", "62 tap up", "", "0x00b02", 1450},
+    {"rooW1_Level9_9_1", "a jump under the hanging spikes", "", "660 tap up\n", "00x0e08", 1450},
+    {"rooW1_Level9_9_1", "walking into the pacing gnome", "876 tap up", "", "0x00c04", 1450},
 };
 
 } // namespace
