@@ -1,0 +1,22 @@
+// World 2's levels, in play order after its boss (level 29 down to level 1), and their wrong moves.
+#include "tests/levels/level_run.hpp"
+
+namespace leveltest {
+namespace {
+
+constexpr Level kWorld2[] = {
+    {"rooW2_Level10_10_2", 720},
+};
+
+constexpr WrongMove kWorld2WrongMoves[] = {
+    // Level 29: snow ground, jumped as the meadow was; faint coins touched, bright ones left.
+    {"rooW2_Level10_10_2", "no jump over the first gap", "80 tap up", "", "00x0e08"},
+    {"rooW2_Level10_10_2", "no jump to the faint coin on the flat snow", "261 tap up", "", "0x00b02"},
+    {"rooW2_Level10_10_2", "an early jump into the bright coin", "261 tap up", "235 tap up\n", "00x0e08"},
+};
+
+} // namespace
+
+TARNIVO_LEVELS(World2, kWorld2, kWorld2WrongMoves);
+
+} // namespace leveltest
