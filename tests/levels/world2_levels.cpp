@@ -6,6 +6,7 @@ namespace {
 
 constexpr Level kWorld2[] = {
     {"rooW2_Level10_10_2", 720},
+    {"rooW2_Level10_10_1", 800},
 };
 
 constexpr WrongMove kWorld2WrongMoves[] = {
@@ -13,6 +14,10 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_10_2", "no jump over the first gap", "80 tap up", "", "00x0e08"},
     {"rooW2_Level10_10_2", "no jump to the faint coin on the flat snow", "261 tap up", "", "0x00b02"},
     {"rooW2_Level10_10_2", "an early jump into the bright coin", "261 tap up", "235 tap up\n", "00x0e08"},
+    // Level 28: living soldiers are jumped clean over: walking into one hurts, landing on one kills it.
+    {"rooW2_Level10_10_1", "walking into the soldier on the shelf", "65 tap up", "", "0x00c04", 800},
+    {"rooW2_Level10_10_1", "landing on the soldier on the shelf", "65 tap up", "40 tap up\n", "0xf0c02", 800},
+    {"rooW2_Level10_10_1", "walking into the soldier on the bank", "429 tap up", "", "0x00c04", 800},
 };
 
 } // namespace
