@@ -7,6 +7,7 @@ namespace {
 constexpr Level kWorld2[] = {
     {"rooW2_Level10_10_2", 720},
     {"rooW2_Level10_10_1", 800},
+    {"rooW2_Level10_9_2", 860},
 };
 
 constexpr WrongMove kWorld2WrongMoves[] = {
@@ -18,6 +19,10 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_10_1", "walking into the soldier on the shelf", "65 tap up", "", "0x00c04", 800},
     {"rooW2_Level10_10_1", "landing on the soldier on the shelf", "65 tap up", "40 tap up\n", "0xf0c02", 800},
     {"rooW2_Level10_10_1", "walking into the soldier on the bank", "429 tap up", "", "0x00c04", 800},
+    // Level 27: every stomped soldier is stomped back to life, a pair of them with one bounce.
+    {"rooW2_Level10_9_2", "the first soldier left lying", "46 tap up", "", "0x03h01", 860},
+    {"rooW2_Level10_9_2", "no jump over the spiked gap", "137 tap up", "", "00x0e08", 860},
+    {"rooW2_Level10_9_2", "the last soldier left lying", "603 tap up", "", "0x03h01", 860},
 };
 
 } // namespace
