@@ -8,6 +8,7 @@ constexpr Level kWorld2[] = {
     {"rooW2_Level10_10_2", 720},
     {"rooW2_Level10_10_1", 800},
     {"rooW2_Level10_9_2", 860},
+    {"rooW2_Level10_9_1", 1000},
 };
 
 constexpr WrongMove kWorld2WrongMoves[] = {
@@ -23,6 +24,11 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_9_2", "the first soldier left lying", "46 tap up", "", "0x03h01", 860},
     {"rooW2_Level10_9_2", "no jump over the spiked gap", "137 tap up", "", "00x0e08", 860},
     {"rooW2_Level10_9_2", "the last soldier left lying", "603 tap up", "", "0x03h01", 860},
+    // Level 26: each burned soldier's fireball is caught while it is lit beside the hero.
+    {"rooW2_Level10_9_1", "the first fireball let past", "293 tap z", "", "0xh00f09", 1000},
+    {"rooW2_Level10_9_1", "a catch before the fireball is lit", "293 tap z", "270 tap z\n", "0xh00f09", 1000},
+    {"rooW2_Level10_9_1", "no jump over the second gap", "358 tap up", "", "00x0e08", 1000},
+    {"rooW2_Level10_9_1", "the last fireball let past", "802 tap z", "", "0xh00f09", 1000},
 };
 
 } // namespace
