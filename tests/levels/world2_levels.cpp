@@ -5,10 +5,8 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld2[] = {
-    {"rooW2_Level10_10_2", 720},
-    {"rooW2_Level10_10_1", 800},
-    {"rooW2_Level10_9_2", 860},
-    {"rooW2_Level10_9_1", 1000},
+    {"rooW2_Level10_10_2", 720}, {"rooW2_Level10_10_1", 800}, {"rooW2_Level10_9_2", 860},
+    {"rooW2_Level10_9_1", 1000}, {"rooW2_Level10_8", 860},
 };
 
 constexpr WrongMove kWorld2WrongMoves[] = {
@@ -29,6 +27,10 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_9_1", "a catch before the fireball is lit", "293 tap z", "270 tap z\n", "0xh00f09", 1000},
     {"rooW2_Level10_9_1", "no jump over the second gap", "358 tap up", "", "00x0e08", 1000},
     {"rooW2_Level10_9_1", "the last fireball let past", "802 tap z", "", "0xh00f09", 1000},
+    // Level 25: fragile ice carries a hero who keeps moving and crumbles under one who stays.
+    {"rooW2_Level10_8", "no jump onto the first step of ice", "131 tap up", "", "00x0e08", 860},
+    {"rooW2_Level10_8", "staying on the island", "416 tap up", "", "00x0e08", 860},
+    {"rooW2_Level10_8", "a late jump off the last stone", "591 tap up", "601 tap up\n", "00x0e08", 860},
 };
 
 } // namespace
