@@ -31,6 +31,10 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_8", "no jump onto the first step of ice", "131 tap up", "", "00x0e08", 860},
     {"rooW2_Level10_8", "staying on the island", "416 tap up", "", "00x0e08", 860},
     {"rooW2_Level10_8", "a late jump off the last stone", "591 tap up", "601 tap up\n", "00x0e08", 860},
+    // Level 24: in the falling snow, the living soldiers are jumped over and the stomped ones stomped.
+    {"rooW2_Level10_7_2", "walking into the first soldier", "44 tap up", "", "0x00c04", 940},
+    {"rooW2_Level10_7_2", "the first stomped soldier left lying", "119 tap up", "", "0x03h01", 940},
+    {"rooW2_Level10_7_2", "walking into the soldier on the terrace", "258 tap up", "", "0x00c04", 940},
 };
 
 } // namespace
