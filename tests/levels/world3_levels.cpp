@@ -1,0 +1,22 @@
+// World 3's levels, in play order after its boss (level 29 down to level 1), and their wrong moves.
+#include "tests/levels/level_run.hpp"
+
+namespace leveltest {
+namespace {
+
+constexpr Level kWorld3[] = {
+    {"rooW3_Level10_10", 700},
+};
+
+constexpr WrongMove kWorld3WrongMoves[] = {
+    // Level 29: a low trooper is jumped clean over, a high one walked under.
+    {"rooW3_Level10_10", "a jump under the high trooper", "", "55 tap up\n", "0x00c04"},
+    {"rooW3_Level10_10", "walking into the first low trooper", "116 tap up", "", "0x00c04"},
+    {"rooW3_Level10_10", "walking into the trooper on the bank", "253 tap up", "", "0x00c04"},
+};
+
+} // namespace
+
+TARNIVO_LEVELS(World3, kWorld3, kWorld3WrongMoves);
+
+} // namespace leveltest
