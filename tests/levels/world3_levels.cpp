@@ -6,6 +6,7 @@ namespace {
 
 constexpr Level kWorld3[] = {
     {"rooW3_Level10_10", 700},
+    {"rooW3_Level10_9", 800},
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -13,6 +14,10 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_10", "a jump under the high trooper", "", "55 tap up\n", "0x00c04"},
     {"rooW3_Level10_10", "walking into the first low trooper", "116 tap up", "", "0x00c04"},
     {"rooW3_Level10_10", "walking into the trooper on the bank", "253 tap up", "", "0x00c04"},
+    // Level 28: every dead trooper is stomped as it rises; one rises out of a spiked pit, two close together.
+    {"rooW3_Level10_9", "the first trooper left lying", "42 tap up", "", "0x03h01", 800},
+    {"rooW3_Level10_9", "no jump at the pit", "141 tap up", "", "00x0e08", 800},
+    {"rooW3_Level10_9", "the pair left lying", "229 tap up", "", "0x03h01", 800},
 };
 
 } // namespace
