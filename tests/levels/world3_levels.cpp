@@ -7,6 +7,7 @@ namespace {
 constexpr Level kWorld3[] = {
     {"rooW3_Level10_10", 700},
     {"rooW3_Level10_9", 800},
+    {"rooW3_Level10_8_3", 800},
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -18,6 +19,9 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_9", "the first trooper left lying", "42 tap up", "", "0x03h01", 800},
     {"rooW3_Level10_9", "no jump at the pit", "141 tap up", "", "00x0e08", 800},
     {"rooW3_Level10_9", "the pair left lying", "229 tap up", "", "0x03h01", 800},
+    // Level 27: a living lord is jumped clean over, and its ball jumped where it overtakes the wading hero.
+    {"rooW3_Level10_8_3", "walking into the lord on the walkway", "144 tap up", "", "0x00c04", 800},
+    {"rooW3_Level10_8_3", "no jump over the ball in the mud", "254 tap up", "", "0x00c04", 800},
 };
 
 } // namespace
