@@ -5,10 +5,8 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld3[] = {
-    {"rooW3_Level10_10", 700},
-    {"rooW3_Level10_9", 800},
-    {"rooW3_Level10_8_3", 800},
-    {"rooW3_Level10_8_2", 900},
+    {"rooW3_Level10_10", 700},  {"rooW3_Level10_9", 800},   {"rooW3_Level10_8_3", 800},
+    {"rooW3_Level10_8_2", 900}, {"rooW3_Level10_8_1", 900},
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -26,7 +24,12 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     // Level 26: every wreck is stomped back together, and the ball of the lord it makes is jumped head-on.
     {"rooW3_Level10_8_2", "the first wreck left lying", "34 tap up", "", "0x03h01", 900},
     {"rooW3_Level10_8_2", "no jump over the new lord's ball", "120 tap up", "", "0x00c04", 900},
-    {"rooW3_Level10_8_2", "the second of the pair left lying", "344 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_8_2", "the pair left lying", "344 tap up", "", "0x03h01", 900},
+    // Level 25: every switch is walked over, never jumped: just past spikes, up on a ledge.
+    {"rooW3_Level10_8_1", "a jump over the first switch", "", "88 tap up\n", "0x02f0c11", 900},
+    {"rooW3_Level10_8_1", "a late jump over the spikes, over the switch past them", "137 tap up", "154 tap up\n",
+     "0x02f0c11", 900},
+    {"rooW3_Level10_8_1", "no jump up to the ledge's switch", "331 tap up", "", "0x02f0c11", 900},
 };
 
 } // namespace
