@@ -5,8 +5,12 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld3[] = {
-    {"rooW3_Level10_10", 700},  {"rooW3_Level10_9", 800},   {"rooW3_Level10_8_3", 800},
-    {"rooW3_Level10_8_2", 900}, {"rooW3_Level10_8_1", 900},
+    {"rooW3_Level10_10", 700},  // level 29
+    {"rooW3_Level10_9", 800},   // level 28
+    {"rooW3_Level10_8_3", 800}, // level 27
+    {"rooW3_Level10_8_2", 900}, // level 26
+    {"rooW3_Level10_8_1", 900}, // level 25
+    {"rooW3_Level10_7_2", 900}, // level 24
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -30,6 +34,12 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_8_1", "a late jump over the spikes, over the switch past them", "137 tap up", "154 tap up\n",
      "0x02f0c11", 900},
     {"rooW3_Level10_8_1", "no jump up to the ledge's switch", "331 tap up", "", "0x02f0c11", 900},
+    // Level 24: under the acid rain, the spike past the high trooper is jumped only once it is past.
+    {"rooW3_Level10_7_2", "the jump over the spike while the high trooper is overhead", "325 tap up", "305 tap up\n",
+     "0x00c04", 900},
+    {"rooW3_Level10_7_2", "walking into the low trooper", "147 tap up", "", "0x00c04", 900},
+    {"rooW3_Level10_7_2", "a late jump at the last pit, past its rising trooper", "389 tap up", "404 tap up\n",
+     "0x03h01", 900},
 };
 
 } // namespace
