@@ -11,6 +11,7 @@ constexpr Level kWorld3[] = {
     {"rooW3_Level10_8_2", 900}, // level 26
     {"rooW3_Level10_8_1", 900}, // level 25
     {"rooW3_Level10_7_2", 900}, // level 24
+    {"rooW3_Level10_7_1", 900}, // level 23
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -40,6 +41,10 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_7_2", "walking into the low trooper", "147 tap up", "", "0x00c04", 900},
     {"rooW3_Level10_7_2", "a late jump at the last pit, past its rising trooper", "389 tap up", "404 tap up\n",
      "0x03h01", 900},
+    // Level 23: oil and mud change when each jump comes, under the acid rain.
+    {"rooW3_Level10_7_1", "walking into the spike in the first slick", "13 tap up", "", "00x0e08", 900},
+    {"rooW3_Level10_7_1", "the trooper past the bank's slick left lying", "150 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_7_1", "wading into the mud's second spike", "323 tap up", "", "00x0e08", 900},
 };
 
 } // namespace
