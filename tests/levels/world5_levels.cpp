@@ -7,6 +7,7 @@ namespace {
 constexpr Level kWorld5[] = {
     {"rooW5_Level10_10", 800},
     {"rooW5_Level10_9", 1000},
+    {"rooW5_Level10_8", 1100},
 };
 
 constexpr WrongMove kWorld5WrongMoves[] = {
@@ -20,6 +21,12 @@ constexpr WrongMove kWorld5WrongMoves[] = {
     {"rooW5_Level10_9", "no jump over the wide gully", "287 tap up", "", "00x0e08", 1000},
     {"rooW5_Level10_9", "walking into the pair on the high ground", "436 tap up", "", "0x00c04", 1000},
     {"rooW5_Level10_9", "no jump to the coin off the high ground", "569 tap up", "", "0x00b02", 1000},
+    // Level 8: the commandos' crafts: the low ones jumped, the high ones walked under, each stomped commando's
+    // explosion stomped in turn.
+    {"rooW5_Level10_8", "walking into the low craft", "114 tap up", "", "0x00c04", 1100},
+    {"rooW5_Level10_8", "a jump into the high craft", "", "40 tap up\n", "0x00c04", 1100},
+    {"rooW5_Level10_8", "the commando on the flat left lying", "246 tap up", "", "0x03h01", 1100},
+    {"rooW5_Level10_8", "his explosion left to become whole", "330 tap up", "", "0x03h01", 1100},
 };
 
 } // namespace
