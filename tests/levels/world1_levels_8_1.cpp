@@ -33,8 +33,8 @@ constexpr WrongMove kWorld1LateWrongMoves[] = {
     {"rooW1_Level9_10_1", "a jump over the mask", "", "383 tap up\n", "01x0ec04", 880},
     // Level 2: the stomps on the oil and in the mud each come at their own pace, and the mushroom's bounce is
     // the only way up onto the bank.
-    {"rooW1_Level9_9_2", "the gnome in the mud left lying", "179 tap up", "", "0x03h01", 800},
-    {"rooW1_Level9_9_2", "walking past the mushroom", "456 tap up", "", "0x00b02", 800},
+    {"rooW1_Level9_9_2", "the gnome in the mud left lying", "189 tap up", "", "0x03h01", 800},
+    {"rooW1_Level9_9_2", "walking past the mushroom", "466 tap up", "", "0x00b02", 800},
     // Level 1: every idea of the world in one room; three of them, each failing its own way.
     {"rooW1_Level9_9_1", "no jump to the taken coin high up", "62 tap up", "", "0x00b02", 1450},
     {"rooW1_Level9_9_1", "a jump under the hanging spikes", "", "660 tap up\n", "00x0e08", 1450},
