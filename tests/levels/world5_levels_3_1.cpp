@@ -6,6 +6,7 @@ namespace {
 
 constexpr Level kWorld5Last[] = {
     {"rooW5_Level10_3", 1300},
+    {"rooW5_Level10_2", 900},
 };
 
 constexpr WrongMove kWorld5LastWrongMoves[] = {
@@ -15,6 +16,11 @@ constexpr WrongMove kWorld5LastWrongMoves[] = {
     {"rooW5_Level10_3", "walking into the lord on the high top", "269 tap up", "", "0x00c04", 1300},
     {"rooW5_Level10_3", "the trooper left to rise past the hero", "745 tap up", "", "0x03h01", 1300},
     {"rooW5_Level10_3", "the commando's explosion left to become whole", "938 tap up", "", "0x03h01", 1300},
+    // Level 2: the canyon of every western enemy, with the giant rolling in from behind.
+    {"rooW5_Level10_2", "no jump through the first taken coin", "13 tap up", "", "0x00b02", 900},
+    {"rooW5_Level10_2", "the trooper left to rise past the hero", "152 tap up", "", "0x03h01", 900},
+    {"rooW5_Level10_2", "overtaken by the giant on the floor", "254 tap up", "", "0x00c04", 900},
+    {"rooW5_Level10_2", "walking into the lord", "364 tap up", "", "0x00c04", 900},
 };
 
 } // namespace
