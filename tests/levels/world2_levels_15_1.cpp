@@ -1,0 +1,23 @@
+// World 2's levels 15 downwards, in play order, and their wrong moves.
+#include "tests/levels/level_run.hpp"
+
+namespace leveltest {
+namespace {
+
+constexpr Level kWorld2Lower[] = {
+    {"rooW2_Level10_3_3", 960},
+};
+
+constexpr WrongMove kWorld2LowerWrongMoves[] = {
+    // Level 15: rolling giants are jumped clean over, or bounced on from above where spikes cover the snow.
+    {"rooW2_Level10_3_3", "walking into the first giant", "40 tap up", "", "0x00c04", 960},
+    {"rooW2_Level10_3_3", "no bounce off the giant between the platforms", "264 tap up", "", "00x0e08", 960},
+    {"rooW2_Level10_3_3", "a plain jump at the spiked field, too early for the giant", "588 tap up", "560 tap up\n",
+     "00x0e08", 960},
+};
+
+} // namespace
+
+TARNIVO_LEVELS(World2Lower, kWorld2Lower, kWorld2LowerWrongMoves);
+
+} // namespace leveltest
