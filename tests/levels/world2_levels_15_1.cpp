@@ -7,6 +7,7 @@ namespace {
 constexpr Level kWorld2Lower[] = {
     {"rooW2_Level10_3_3", 960},
     {"rooW2_Level10_3_2", 800},
+    {"rooW2_Level10_3_1", 780},
 };
 
 constexpr WrongMove kWorld2LowerWrongMoves[] = {
@@ -19,6 +20,9 @@ constexpr WrongMove kWorld2LowerWrongMoves[] = {
     {"rooW2_Level10_3_2", "no jump onto the first mushroom", "34 tap up", "", "00x0e08", 800},
     {"rooW2_Level10_3_2", "the mushroom in the open jumped past", "322 tap up", "", "0x00b02", 800},
     {"rooW2_Level10_3_2", "the last pair left standing", "430 tap up", "", "0x00b02", 800},
+    // Level 13: each stone of ice is left as soon as it is landed on; the spikes in the snow are jumped.
+    {"rooW2_Level10_3_1", "staying on the first stone", "166 tap up", "180 tap up\n", "00x0e08", 780},
+    {"rooW2_Level10_3_1", "no jump over the spikes on the low bank", "411 tap up", "", "00x0e08", 780},
 };
 
 } // namespace
