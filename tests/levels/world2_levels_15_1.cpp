@@ -8,6 +8,7 @@ constexpr Level kWorld2Lower[] = {
     {"rooW2_Level10_3_3", 960},
     {"rooW2_Level10_3_2", 800},
     {"rooW2_Level10_3_1", 780},
+    {"rooW2_Level10_4", 1260},
 };
 
 constexpr WrongMove kWorld2LowerWrongMoves[] = {
@@ -23,6 +24,11 @@ constexpr WrongMove kWorld2LowerWrongMoves[] = {
     // Level 13: each stone of ice is left as soon as it is landed on; the spikes in the snow are jumped.
     {"rooW2_Level10_3_1", "staying on the first stone", "166 tap up", "180 tap up\n", "00x0e08", 780},
     {"rooW2_Level10_3_1", "no jump over the spikes on the low bank", "411 tap up", "", "00x0e08", 780},
+    // Level 12: on the long plain each soldier, craft and icicle is met as the first run met it.
+    {"rooW2_Level10_4", "walking into the first icicle", "44 tap up", "", "00x0e08", 1260},
+    {"rooW2_Level10_4", "walking into the soldier on the upper plain", "155 tap up", "", "0x00c04", 1260},
+    {"rooW2_Level10_4", "the first stomped soldier left lying", "211 tap up", "", "0x03h01", 1260},
+    {"rooW2_Level10_4", "walking into the low craft", "482 tap up", "", "0x00c04", 1260},
 };
 
 } // namespace
