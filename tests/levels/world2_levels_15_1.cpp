@@ -5,10 +5,8 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld2Lower[] = {
-    {"rooW2_Level10_3_3", 960},
-    {"rooW2_Level10_3_2", 800},
-    {"rooW2_Level10_3_1", 780},
-    {"rooW2_Level10_4", 1260},
+    {"rooW2_Level10_3_3", 960}, {"rooW2_Level10_3_2", 800}, {"rooW2_Level10_3_1", 780},
+    {"rooW2_Level10_4", 1260},  {"rooW2_Level10_3", 1100},
 };
 
 constexpr WrongMove kWorld2LowerWrongMoves[] = {
@@ -29,6 +27,11 @@ constexpr WrongMove kWorld2LowerWrongMoves[] = {
     {"rooW2_Level10_4", "walking into the soldier on the upper plain", "155 tap up", "", "0x00c04", 1260},
     {"rooW2_Level10_4", "the first stomped soldier left lying", "211 tap up", "", "0x03h01", 1260},
     {"rooW2_Level10_4", "walking into the low craft", "482 tap up", "", "0x00c04", 1260},
+    // Level 11: each fireball is caught while it is lit, and the icicles around the catches are jumped.
+    {"rooW2_Level10_3", "walking into the first icicle", "39 tap up", "", "00x0e08", 1100},
+    {"rooW2_Level10_3", "the first fireball let past", "267 tap z", "", "0xh00f09", 1100},
+    {"rooW2_Level10_3", "a catch before the second fireball is lit", "533 tap z", "500 tap z\n", "0xh00f09", 1100},
+    {"rooW2_Level10_3", "the pair's fireballs let past", "877 tap z", "", "0xh00f09", 1100},
 };
 
 } // namespace
