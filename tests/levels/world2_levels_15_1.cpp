@@ -32,6 +32,11 @@ constexpr WrongMove kWorld2LowerWrongMoves[] = {
     {"rooW2_Level10_3", "the first fireball let past", "267 tap z", "", "0xh00f09", 1100},
     {"rooW2_Level10_3", "a catch before the second fireball is lit", "533 tap z", "500 tap z\n", "0xh00f09", 1100},
     {"rooW2_Level10_3", "the pair's fireballs let past", "877 tap z", "", "0xh00f09", 1100},
+    // Level 10: giants both ways and pacing craft, each cleared in the gap the others leave.
+    {"rooW2_Level10_2", "walking into the first giant", "48 tap up", "", "0x00c04", 1020},
+    {"rooW2_Level10_2", "walking into the low craft", "155 tap up", "", "0x00c04", 1020},
+    {"rooW2_Level10_2", "the giant from behind not jumped", "213 tap up", "", "0x00c04", 1020},
+    {"rooW2_Level10_2", "a jump under the high craft", "", "620 tap up\n", "0x00c04", 1020},
 };
 
 } // namespace
