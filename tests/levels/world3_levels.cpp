@@ -12,6 +12,7 @@ constexpr Level kWorld3[] = {
     {"rooW3_Level10_8_1", 900}, // level 25
     {"rooW3_Level10_7_2", 900}, // level 24
     {"rooW3_Level10_7_1", 900}, // level 23
+    {"rooW3_Level10_6", 800},   // level 22
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -45,6 +46,10 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_7_1", "walking into the spike in the first slick", "13 tap up", "", "00x0e08", 900},
     {"rooW3_Level10_7_1", "the trooper past the bank's slick left lying", "150 tap up", "", "0x03h01", 900},
     {"rooW3_Level10_7_1", "wading into the mud's second spike", "323 tap up", "", "00x0e08", 900},
+    // Level 22: the hero's own body lies just past the spikes: the jump over them comes down before it.
+    {"rooW3_Level10_6", "no jump over the spikes before the body", "197 tap up", "", "00x0e08", 800},
+    {"rooW3_Level10_6", "the wreck left lying in the hammer form", "452 tap up", "", "0x03h01", 800},
+    {"rooW3_Level10_6", "no jump over the new lord's ball", "550 tap up", "", "0x00c04", 800},
 };
 
 } // namespace
