@@ -48,6 +48,7 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_7_1", "wading into the mud's second spike", "323 tap up", "", "00x0e08", 900},
     // Level 22: the hero's own body lies just past the spikes: the jump over them comes down before it.
     {"rooW3_Level10_6", "no jump over the spikes before the body", "197 tap up", "", "00x0e08", 800},
+    {"rooW3_Level10_6", "a jump off the high walkway, over the rising trooper", "", "136 tap up\n", "0x03h01", 800},
     {"rooW3_Level10_6", "the wreck left lying in the hammer form", "452 tap up", "", "0x03h01", 800},
     {"rooW3_Level10_6", "no jump over the new lord's ball", "550 tap up", "", "0x00c04", 800},
 };
