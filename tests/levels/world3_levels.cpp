@@ -13,6 +13,7 @@ constexpr Level kWorld3[] = {
     {"rooW3_Level10_7_2", 900}, // level 24
     {"rooW3_Level10_7_1", 900}, // level 23
     {"rooW3_Level10_6", 800},   // level 22
+    {"rooW3_Level10_5_1", 700}, // level 21
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -51,6 +52,10 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_6", "a jump off the high walkway, over the rising trooper", "", "136 tap up\n", "0x03h01", 800},
     {"rooW3_Level10_6", "the wreck left lying in the hammer form", "452 tap up", "", "0x03h01", 800},
     {"rooW3_Level10_6", "no jump over the new lord's ball", "550 tap up", "", "0x00c04", 800},
+    // Level 21: each returning hammer is caught while it is lit; too soon, or never, and it falls behind the hero.
+    {"rooW3_Level10_5_1", "the first hammer never caught", "132 tap z", "", "0xh05h01", 700},
+    {"rooW3_Level10_5_1", "a catch before the first hammer is lit", "132 tap z", "112 tap z\n", "0xh05h01", 700},
+    {"rooW3_Level10_5_1", "the second hammer never caught", "361 tap z", "", "0xh05h01", 700},
 };
 
 } // namespace
