@@ -14,6 +14,7 @@ constexpr Level kWorld3[] = {
     {"rooW3_Level10_7_1", 900}, // level 23
     {"rooW3_Level10_6", 800},   // level 22
     {"rooW3_Level10_5_1", 700}, // level 21
+    {"rooW3_Level10_5", 800},   // level 20
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -56,6 +57,10 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_5_1", "the first hammer never caught", "132 tap z", "", "0xh05h01", 700},
     {"rooW3_Level10_5_1", "a catch before the first hammer is lit", "132 tap z", "112 tap z\n", "0xh05h01", 700},
     {"rooW3_Level10_5_1", "the second hammer never caught", "361 tap z", "", "0xh05h01", 700},
+    // Level 20: the faint hammer mask high over the walkway is jumped up to and put back by the hammer form.
+    {"rooW3_Level10_5", "no jump up to the hammer mask", "384 tap up", "", "01x0ec04", 800},
+    {"rooW3_Level10_5", "the second hammer never caught", "347 tap z", "", "0xh05h01", 800},
+    {"rooW3_Level10_5", "the trooper rising through the bank left lying", "148 tap up", "", "0x03h01", 800},
 };
 
 } // namespace
