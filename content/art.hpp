@@ -3,3 +3,5 @@
 void registerContentArt();
 // The painters and sounds of the coins, pickups, switch, gates, lasers, splashes, treasures and signs.
 void registerPickupArt();
+// The painters of world 2's snow backdrop (its levels and its boss room share it).
+void registerSnowBackdropArt();
