@@ -15,6 +15,7 @@ constexpr Level kWorld3[] = {
     {"rooW3_Level10_6", 800},   // level 22
     {"rooW3_Level10_5_1", 700}, // level 21
     {"rooW3_Level10_5", 800},   // level 20
+    {"rooW3_Level10_4_2", 800}, // level 19
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -61,6 +62,9 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_5", "no jump up to the hammer mask", "384 tap up", "", "01x0ec04", 800},
     {"rooW3_Level10_5", "the second hammer never caught", "347 tap z", "", "0xh05h01", 800},
     {"rooW3_Level10_5", "the trooper rising through the bank left lying", "148 tap up", "", "0x03h01", 800},
+    // Level 19: the roll form rolls through the tunnels and puts the faint roller helmet back on the walkway.
+    {"rooW3_Level10_4_2", "a jump over the roller helmet", "", "340 tap up\n", "01x0ec04", 800},
+    {"rooW3_Level10_4_2", "no jump over the spikes between the tunnels", "143 tap up", "", "00x0e08", 800},
 };
 
 } // namespace
