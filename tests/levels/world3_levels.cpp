@@ -16,6 +16,7 @@ constexpr Level kWorld3[] = {
     {"rooW3_Level10_5_1", 700}, // level 21
     {"rooW3_Level10_5", 800},   // level 20
     {"rooW3_Level10_4_2", 800}, // level 19
+    {"rooW3_Level10_4_1", 800}, // level 18
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -65,6 +66,9 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     // Level 19: the roll form rolls through the tunnels and puts the faint roller helmet back on the walkway.
     {"rooW3_Level10_4_2", "a jump over the roller helmet", "", "340 tap up\n", "01x0ec04", 800},
     {"rooW3_Level10_4_2", "no jump over the spikes between the tunnels", "143 tap up", "", "00x0e08", 800},
+    // Level 18: the switch is walked over, and the helmet it sends up is jumped up to and put back.
+    {"rooW3_Level10_4_1", "no jump up to the risen helmet", "259 tap up", "", "01x0ec04", 800},
+    {"rooW3_Level10_4_1", "a jump over the switch", "", "200 tap up\n", "0x02f0c11", 800},
 };
 
 } // namespace
