@@ -17,6 +17,7 @@ constexpr Level kWorld3[] = {
     {"rooW3_Level10_5", 800},   // level 20
     {"rooW3_Level10_4_2", 800}, // level 19
     {"rooW3_Level10_4_1", 800}, // level 18
+    {"rooW3_Level10_3_2", 800}, // level 17
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -69,6 +70,9 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     // Level 18: the switch is walked over, and the helmet it sends up is jumped up to and put back.
     {"rooW3_Level10_4_1", "no jump up to the risen helmet", "259 tap up", "", "01x0ec04", 800},
     {"rooW3_Level10_4_1", "a jump over the switch", "", "200 tap up\n", "0x02f0c11", 800},
+    // Level 17: the laser's switch by the exit is walked over, and the hammer caught over the first pit.
+    {"rooW3_Level10_3_2", "a jump over the laser's switch", "", "605 tap up\n", "0x02f0c11", 800},
+    {"rooW3_Level10_3_2", "the hammer never caught", "140 tap z", "", "0xh05h01", 800},
 };
 
 } // namespace
