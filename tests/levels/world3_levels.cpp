@@ -18,6 +18,7 @@ constexpr Level kWorld3[] = {
     {"rooW3_Level10_4_2", 800}, // level 19
     {"rooW3_Level10_4_1", 800}, // level 18
     {"rooW3_Level10_3_2", 800}, // level 17
+    {"rooW3_Level10_3_1", 900}, // level 16
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -73,6 +74,11 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     // Level 17: the laser's switch by the exit is walked over, and the hammer caught over the first pit.
     {"rooW3_Level10_3_2", "a jump over the laser's switch", "", "605 tap up\n", "0x02f0c11", 800},
     {"rooW3_Level10_3_2", "the hammer never caught", "140 tap z", "", "0xh05h01", 800},
+    // Level 16: on the oil every jump comes sooner, in the mud a dead trooper has long to rise.
+    {"rooW3_Level10_3_1", "a jump at the oil's trooper as late as on the walkway", "33 tap up", "46 tap up\n",
+     "0x00c04", 900},
+    {"rooW3_Level10_3_1", "the trooper in the mud left lying", "166 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_3_1", "a late jump off the bank's slick", "320 tap up", "332 tap up\n", "00x0e08", 900},
 };
 
 } // namespace
