@@ -19,6 +19,7 @@ constexpr Level kWorld3[] = {
     {"rooW3_Level10_4_1", 800}, // level 18
     {"rooW3_Level10_3_2", 800}, // level 17
     {"rooW3_Level10_3_1", 900}, // level 16
+    {"rooW3_Level10_2", 800},   // level 15
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -79,6 +80,9 @@ constexpr WrongMove kWorld3WrongMoves[] = {
      "0x00c04", 900},
     {"rooW3_Level10_3_1", "the trooper in the mud left lying", "166 tap up", "", "0x03h01", 900},
     {"rooW3_Level10_3_1", "a late jump off the bank's slick", "320 tap up", "332 tap up\n", "00x0e08", 900},
+    // Level 15: the treasures are found by the way; the lord is jumped and the rising trooper stomped.
+    {"rooW3_Level10_2", "walking into the living lord", "139 tap up", "", "0x00c04", 800},
+    {"rooW3_Level10_2", "the rising trooper left lying", "394 tap up", "", "0x03h01", 800},
 };
 
 } // namespace
