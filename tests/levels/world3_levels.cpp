@@ -5,21 +5,22 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld3[] = {
-    {"rooW3_Level10_10", 700},  // level 29
-    {"rooW3_Level10_9", 800},   // level 28
-    {"rooW3_Level10_8_3", 800}, // level 27
-    {"rooW3_Level10_8_2", 900}, // level 26
-    {"rooW3_Level10_8_1", 900}, // level 25
-    {"rooW3_Level10_7_2", 900}, // level 24
-    {"rooW3_Level10_7_1", 900}, // level 23
-    {"rooW3_Level10_6", 800},   // level 22
-    {"rooW3_Level10_5_1", 700}, // level 21
-    {"rooW3_Level10_5", 800},   // level 20
-    {"rooW3_Level10_4_2", 800}, // level 19
-    {"rooW3_Level10_4_1", 800}, // level 18
-    {"rooW3_Level10_3_2", 800}, // level 17
-    {"rooW3_Level10_3_1", 900}, // level 16
-    {"rooW3_Level10_2", 800},   // level 15
+    {"rooW3_Level10_10", 700},   // level 29
+    {"rooW3_Level10_9", 800},    // level 28
+    {"rooW3_Level10_8_3", 800},  // level 27
+    {"rooW3_Level10_8_2", 900},  // level 26
+    {"rooW3_Level10_8_1", 900},  // level 25
+    {"rooW3_Level10_7_2", 900},  // level 24
+    {"rooW3_Level10_7_1", 900},  // level 23
+    {"rooW3_Level10_6", 800},    // level 22
+    {"rooW3_Level10_5_1", 700},  // level 21
+    {"rooW3_Level10_5", 800},    // level 20
+    {"rooW3_Level10_4_2", 800},  // level 19
+    {"rooW3_Level10_4_1", 800},  // level 18
+    {"rooW3_Level10_3_2", 800},  // level 17
+    {"rooW3_Level10_3_1", 900},  // level 16
+    {"rooW3_Level10_2", 800},    // level 15
+    {"rooW3_Level10_1_2", 1000}, // level 14
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -83,6 +84,9 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     // Level 15: the treasures are found by the way; the lord is jumped and the rising trooper stomped.
     {"rooW3_Level10_2", "walking into the living lord", "139 tap up", "", "0x00c04", 800},
     {"rooW3_Level10_2", "the rising trooper left lying", "394 tap up", "", "0x03h01", 800},
+    // Level 14: in each pool of mud the lord's ball overtakes the wading hero and is jumped, then the lord.
+    {"rooW3_Level10_1_2", "no jump over the first lord's ball", "94 tap up", "", "0x00c04", 1000},
+    {"rooW3_Level10_1_2", "walking into the second lord", "507 tap up", "", "0x00c04", 1000},
 };
 
 } // namespace
