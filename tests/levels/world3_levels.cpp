@@ -21,6 +21,7 @@ constexpr Level kWorld3[] = {
     {"rooW3_Level10_3_1", 900},  // level 16
     {"rooW3_Level10_2", 800},    // level 15
     {"rooW3_Level10_1_2", 1000}, // level 14
+    {"rooW3_Level10_1_1", 800},  // level 13
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -87,6 +88,10 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     // Level 14: in each pool of mud the lord's ball overtakes the wading hero and is jumped, then the lord.
     {"rooW3_Level10_1_2", "no jump over the first lord's ball", "94 tap up", "", "0x00c04", 1000},
     {"rooW3_Level10_1_2", "walking into the second lord", "507 tap up", "", "0x00c04", 1000},
+    // Level 13: under a ledge the fallen spikes fly back up and are walked under; the troopers among them.
+    {"rooW3_Level10_1_1", "a jump under the second ledge, into its risen spikes", "", "240 tap up\n", "00x0e08", 800},
+    {"rooW3_Level10_1_1", "walking into the low trooper past the first ledge", "132 tap up", "", "0x00c04", 800},
+    {"rooW3_Level10_1_1", "the trooper between the spikes left lying", "359 tap up", "", "0x03h01", 800},
 };
 
 } // namespace
