@@ -22,6 +22,7 @@ constexpr Level kWorld3[] = {
     {"rooW3_Level10_2", 800},    // level 15
     {"rooW3_Level10_1_2", 1000}, // level 14
     {"rooW3_Level10_1_1", 800},  // level 13
+    {"rooW3_Level10_0_2", 800},  // level 12
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -92,6 +93,10 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_1_1", "a jump under the second ledge, into its risen spikes", "", "240 tap up\n", "00x0e08", 800},
     {"rooW3_Level10_1_1", "walking into the low trooper past the first ledge", "132 tap up", "", "0x00c04", 800},
     {"rooW3_Level10_1_1", "the trooper between the spikes left lying", "359 tap up", "", "0x03h01", 800},
+    // Level 12: every mushroom is landed on, and its bounce takes the hero over the pit beyond it.
+    {"rooW3_Level10_0_2", "the first mushroom walked into", "18 tap up", "", "0x00b02", 800},
+    {"rooW3_Level10_0_2", "an early jump at the second mushroom, into the pit", "186 tap up", "176 tap up\n", "00x0e08",
+     800},
 };
 
 } // namespace
