@@ -23,6 +23,7 @@ constexpr Level kWorld3[] = {
     {"rooW3_Level10_1_2", 1000}, // level 14
     {"rooW3_Level10_1_1", 800},  // level 13
     {"rooW3_Level10_0_2", 800},  // level 12
+    {"rooW3_Level10_0_1", 900},  // level 11
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -97,6 +98,10 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_0_2", "the first mushroom walked into", "18 tap up", "", "0x00b02", 800},
     {"rooW3_Level10_0_2", "an early jump at the second mushroom, into the pit", "186 tap up", "176 tap up\n", "00x0e08",
      800},
+    // Level 11: every switch is walked over while the lords' balls come; the balls are jumped past the switches.
+    {"rooW3_Level10_0_1", "a jump over the switch in the mud", "", "170 tap up\n", "0x02f0c11", 900},
+    {"rooW3_Level10_0_1", "no jump over the first new lord's ball", "112 tap up", "", "0x00c04", 900},
+    {"rooW3_Level10_0_1", "the second wreck left lying", "392 tap up", "", "0x03h01", 900},
 };
 
 } // namespace
