@@ -3,11 +3,13 @@
 #include "editor/cursor.hpp"
 #include "editor/dummies.hpp"
 #include "editor/editor_art.hpp"
+#include "editor/one_of_items.hpp"
 #include "editor/pager_arrows.hpp"
 #include "editor/palette.hpp"
 #include "editor/player_start.hpp"
 #include "editor/playtest_button.hpp"
 #include "editor/save_dialog.hpp"
+#include "editor/sign_dummies.hpp"
 #include "editor/start_menu.hpp"
 #include "editor/toolbar.hpp"
 #include "state/registration.hpp"
@@ -26,4 +28,6 @@ void registerEditorObjects(eng::Registry& registry) {
     registerBrowser(registry);
     registerPagerArrows(registry);
     registerPalette(registry);
+    registerOneOfItems(registry);
+    registerSignDummies(registry);
 }
