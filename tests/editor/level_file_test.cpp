@@ -78,8 +78,8 @@ TEST_F(LevelFile, WritesTheKeysInTheirOrderAndTheSameLevelTheSameWay) {
     const std::string first = *eng::files::readText(path, 1 << 20);
     ASSERT_TRUE(level_file::write(path, everyField()));
     EXPECT_EQ(*eng::files::readText(path, 1 << 20), first) << "the second write replaces the first";
-    const char* order[] = {"size=", "weather=", "music=", "powerup=", "winmsg=", "winicon=", "bg0t=", "bg5t=",
-                           "bg0x=", "bg5x=", "bg0y=", "bg5y=", "data="};
+    const char* order[] = {"size=", "weather=", "music=", "powerup=", "winmsg=", "winicon=", "bg0t=",
+                           "bg5t=", "bg0x=",    "bg5x=",  "bg0y=",    "bg5y=",   "data="};
     std::size_t at = 0;
     for (const char* key : order) {
         std::size_t found = first.find(std::string("\n") + key, at);
@@ -90,7 +90,8 @@ TEST_F(LevelFile, WritesTheKeysInTheirOrderAndTheSameLevelTheSameWay) {
 
 std::vector<std::string> namesOf(const Level& l) {
     std::vector<std::string> n;
-    for (const auto& p : l.placed) n.push_back(p.name);
+    for (const auto& p : l.placed)
+        n.push_back(p.name);
     return n;
 }
 
