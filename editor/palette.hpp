@@ -65,6 +65,7 @@ struct ObjBtnLE_E_BlockReverseEnemy1 : EditorControl {
   private:
     void takeNumber(double perPage);
     void drawIcon();
+    void drawBackgroundIcon();
 };
 
 void registerPalette(eng::Registry& registry);

@@ -1,4 +1,5 @@
 // Binds this folder's objects to their rows: one line an object that has behaviour of its own.
+#include "editor/background_panel.hpp"
 #include "editor/browser.hpp"
 #include "editor/cursor.hpp"
 #include "editor/dummies.hpp"
@@ -30,4 +31,5 @@ void registerEditorObjects(eng::Registry& registry) {
     registerPalette(registry);
     registerOneOfItems(registry);
     registerSignDummies(registry);
+    registerBackgroundPanel(registry);
 }
