@@ -36,6 +36,7 @@ void registerContentObjects(eng::Registry& registry) {
     registerGiantArt();
     registerPickupArt();
     registerBossBarArt();
+    registerWesternBackdropArt();
     // ground
     eng::bindObject<ObjBlock1>(registry, objBlock1, "objBlock1");
     eng::bindObject<ObjBlock3Snow>(registry, objBlock3Snow, "objBlock3Snow");

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "editor/level_file.hpp"
+#include "editor/level_previews.hpp"
 #include "editor/level_rooms.hpp"
 #include "menus/button_base.hpp"
 #include "menus/menu_scripts.hpp"
@@ -20,6 +21,7 @@ namespace {
 constexpr double kListHeight = 480;
 constexpr double kParked = -100000;
 constexpr double kRowWidth = 446, kRowInsetX = 9, kDeleteDx = 421;
+constexpr double kPreviewW = 225, kPreviewH = 169; // the preview's box: a 1024 x 768 screenshot at 0.22
 constexpr double kPanelRowStep = 24; // the LOAD LEVEL panel's rows; the browser screen's follow the font
 constexpr double kButtonsDx = 480, kScrollUpDy = 16, kScrollDownLift = 4;
 constexpr double kWheelStep = 25, kButtonStep = 10;
@@ -134,9 +136,7 @@ std::string levelLabel(const std::string& path, const std::string& prefix) {
 
 bool levelReadable(const std::string& path) { return eng::files::canRead(path, level_file::kMaxFileBytes); }
 
-// The hook for the published level's screenshot: once publishing keeps a preview picture per level, this gives the
-// sprite made from it, and the panel draws it beside the selected row.
-int levelPreviewSprite(const Game&, const std::string&) { return -1; }
+int levelPreviewSprite(Game& game, const std::string& path) { return level_previews::spriteFor(game, path); }
 
 bool loadPanelHidden(const eng::World& w) {
     const ObjCustomLevelsController* c = controllerOf(w);
@@ -243,7 +243,14 @@ void ObjCustomLevelsController::draw() {
     d.sprite(sprLoadLevelBgBottom, 0, x, y + top + bgHeight);
     d.sprite(sprCustomLevelsTitle, onBrowserScreen(world()) ? 0 : 1, x + topWidth(game()) / 2, y + kTitleDy);
     const int preview = browser::levelPreviewSprite(game(), global.customLevelsNowPlaying);
-    if (preview >= 0) d.sprite(preview, 0, x + kRowWidth + 60, y + top);
+    // Left of the panel, where the screen is free on both screens that show the list, fitted into its box.
+    if (const eng::SpriteInfo* picture = preview >= 0 ? game().registry.sprite(preview) : nullptr) {
+        const double scale = std::min(kPreviewW / picture->width, kPreviewH / picture->height);
+        const double px = x - kPreviewW - 20, py = y + top;
+        d.rectangleColor(px - 3, py - 3, px + picture->width * scale + 2, py + picture->height * scale + 2,
+                         global.selectedBorderCol, false);
+        d.spriteExt(preview, 0, px, py, scale, scale, 0, 0xFFFFFF, 1);
+    }
 }
 
 void ObjCustomLevelsController::roomEnd() { raw.clear(); }

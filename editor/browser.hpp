@@ -34,9 +34,9 @@ std::string levelLabel(const std::string& path, const std::string& prefix);
 // Edit do nothing with it.
 bool levelReadable(const std::string& path);
 
-// The screenshot of a published level, to be drawn beside the selected row: a sprite number, or -1 while the
-// level has none. Publishing does not store previews yet, so this is always -1 for now.
-int levelPreviewSprite(const Game& game, const std::string& path);
+// The screenshot of a published level, drawn beside the selected row: a sprite number, or -1 when the level has
+// none (it was saved, not published, or its picture is gone).
+int levelPreviewSprite(Game& game, const std::string& path);
 
 // The start menu's size buttons act only while the controller is set up and the panel is hidden.
 bool loadPanelHidden(const eng::World& w);

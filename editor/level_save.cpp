@@ -2,6 +2,7 @@
 
 #include "editor/cursor.hpp"
 #include "editor/level_names.hpp"
+#include "editor/level_previews.hpp"
 #include "editor/level_rooms.hpp"
 #include "editor/save_dialog.hpp"
 #include "editor/toolbar.hpp"
@@ -143,8 +144,10 @@ void ObjLE_DummyPlayer::alarm7() {
 
 void ObjLE_DummyPlayer::alarm9() {
     eng::World& w = world();
-    if (const auto picture = level_names::fileInFolder(w.dataFolder, snapshot); picture && game().services.screenshots)
+    if (const auto picture = level_names::fileInFolder(w.dataFolder, snapshot); picture && game().services.screenshots) {
         game().services.screenshots->save(*picture);
+        level_previews::forget(game(), *picture); // the browser shows the new picture, not one it read before
+    }
     alarm[11] = 120;
     bringEditorBack(*this);
     alarm[6] = 15;

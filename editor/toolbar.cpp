@@ -6,6 +6,7 @@
 #include "editor/editor_state.hpp"
 #include "editor/palette.hpp"
 #include "editor/save_dialog.hpp"
+#include "editor/settings_panel.hpp"
 #include "play/room_kinds.hpp"
 #include "state/registration.hpp"
 
@@ -59,7 +60,7 @@ void ObjLE_HUD::draw() {
                      0xFFFFFF, 1);
 }
 
-// ---- SETTINGS and HELP: their panels come with the level settings and the help window ----
+// ---- SETTINGS and HELP: each opens its panel off-screen, where the panel places itself ----
 
 void ObjBtnLE_Settings::create() {
     myTip = "SETTINGS (S)##Set up the level: its weather, music,#start power-up and victory message.";
@@ -71,6 +72,16 @@ void ObjBtnLE_Settings::step() {
     scrHoverTooltip();
     scrTooltipBounds();
     takeDepth(*this);
+    if (world().input.keyPressed(global.leShortcutKeySettings)) open();
+}
+
+void ObjBtnLE_Settings::leftPressed() {
+    open();
+}
+
+void ObjBtnLE_Settings::open() {
+    eng::World& w = world();
+    if (settings_panel::mayOpen(w, global)) w.instanceCreate(-10000, -10000, objLE_S_Bg);
 }
 
 void ObjBtnLE_Settings::draw() {
@@ -88,6 +99,16 @@ void ObjBtnLE_Help::step() {
     scrHoverTooltip();
     scrTooltipBounds();
     takeDepth(*this);
+    if (world().input.keyPressed(global.leShortcutKeyHelp)) open();
+}
+
+void ObjBtnLE_Help::leftPressed() {
+    open();
+}
+
+void ObjBtnLE_Help::open() {
+    eng::World& w = world();
+    if (settings_panel::mayOpen(w, global)) w.instanceCreate(-10000, -10000, objLE_Help_Bg);
 }
 
 void ObjBtnLE_Help::draw() {
@@ -305,11 +326,11 @@ void ObjBtnLE_Backgrounds::create() {
 // ---- teardown and return ----
 
 void scrLE_GUI_Destroy(eng::World& w) {
-    for (int object :
-         {objBtnLE_Grid, objBtnLE_SaveLevel, objBtnLE_Settings, objBtnLE_Help, objBtnLE_Platforms, objBtnLE_Enemies,
-          objBtnLE_Misc, objBtnLE_Decal, objBtnLE_Backgrounds, objBtnLE_Arrow1Right, objBtnLE_Arrow1Left, objLE_HUD,
-          objBtnLE_E_BlockReverseEnemy1, objBtnLE_BgUp, objBtnLE_BgDown, objLE_S_Bg})
+    for (int object : {objBtnLE_Grid, objBtnLE_SaveLevel, objBtnLE_Settings, objBtnLE_Help, objBtnLE_Platforms,
+                       objBtnLE_Enemies, objBtnLE_Misc, objBtnLE_Decal, objBtnLE_Backgrounds, objBtnLE_Arrow1Right,
+                       objBtnLE_Arrow1Left, objLE_HUD, objBtnLE_E_BlockReverseEnemy1, objBtnLE_BgUp, objBtnLE_BgDown})
         w.destroyAll(object);
+    settings_panel::close(w);
     save_dialog::close(w);
 }
 

@@ -13,12 +13,15 @@ struct ObjLE_HUD : EditorControl {
     void draw();
 };
 
+// SETTINGS (and its key S) opens the level settings panel; HELP (and F1) the help window.
 struct ObjBtnLE_Settings : EditorControl {
     static constexpr int object = objBtnLE_Settings;
     using EditorControl::EditorControl;
     void create();
     void step();
+    void leftPressed();
     void draw();
+    void open();
 };
 
 struct ObjBtnLE_Help : EditorControl {
@@ -26,7 +29,9 @@ struct ObjBtnLE_Help : EditorControl {
     using EditorControl::EditorControl;
     void create();
     void step();
+    void leftPressed();
     void draw();
+    void open();
 };
 
 struct ObjBtnLE_Grid : EditorControl {

@@ -2,6 +2,7 @@
 // The level editor, custom levels and their browser.
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct EditorState {
     std::string levelSaveName; // the save dialog's name: lower case, at most 23 characters, file-name safe
     double customLevelsScrollY = 0;
     double customLevelsScrollMax = 0;
+    std::map<std::string, int> customLevelPreviews; // a published level's preview picture -> the sprite showing it
+    double customLevelPreviewsMade = 0;
 
     std::string customLevelWinMsgDefault = "Congratulations - you beat my custom level!";
     std::string customLevelWinMsg = "Congratulations - you beat my custom level!";

@@ -11,8 +11,10 @@
 
 #include "editor/browser.hpp"
 #include "editor/level_file.hpp"
+#include "editor/level_previews.hpp"
 #include "editor/start_menu.hpp"
 #include "menus/yes_no.hpp"
+#include "platform/art/png.hpp"
 #include "tests/menus/menu_fixture.hpp"
 #include "tools/headless_runner.hpp"
 
@@ -615,6 +617,36 @@ TEST_F(Browser, ThePanelIsDrawnWithEachLevelsName) {
     for (int sprite : {sprCustomLevelsTop, sprLoadLevelBgMid, sprLoadLevelBgBottom, sprCustomLevelsTitle,
                        sprBtnPlayCustomLevels, sprCustomLevelsDelete, sprCustomLevelsScrollUp})
         EXPECT_NE(std::find(drawn.sprites.begin(), drawn.sprites.end(), sprite), drawn.sprites.end()) << sprite;
+}
+
+// A published level shows the screenshot its publish left beside the list; a level only saved shows none.
+TEST_F(Browser, APublishedLevelShowsItsPreviewBesideTheList) {
+    level("sam_peak");   // a publish's level file: prefix + Steam name + "_" + name
+    level("quiet");      // a saved one
+    std::ofstream(game.data.path / "tarnivocustomlevelsampeak.png", std::ios::binary) << art::encodePng(art::Canvas(1024, 768));
+    DrawnTexts drawn;
+    world().setRenderer(&drawn);
+    openBrowser();
+    auto previewDrawn = [&] {
+        drawn.sprites.clear();
+        runFrames(1);
+        return std::any_of(drawn.sprites.begin(), drawn.sprites.end(), [](int s) { return s >= 9000; });
+    };
+    for (const ObjCustomLevelsLevelBtn* row : rows()) {
+        global().customLevelsNowPlaying = global().customLevels[static_cast<std::size_t>(row->myNumber)];
+        EXPECT_EQ(previewDrawn(), row->myString == "sam_peak") << row->myString;
+    }
+    world().setRenderer(nullptr);
+
+    const fs::path data = "/d";
+    for (auto [level, picture] : {std::pair{"/d/levels/tarnivocustomlevelsam_peak.ini", "/d/tarnivocustomlevelsampeak.png"},
+                                  std::pair{"/d/levels/tarnivocustomlevela_b_c.ini", "/d/tarnivocustomlevelab_c.png"},
+                                  std::pair{"/d/levels/tarnivocustomlevelquiet.ini", ""},
+                                  std::pair{"/d/levels/other_name.ini", ""}})
+        EXPECT_EQ(level_previews::picturePath(data, level, "tarnivocustomlevel"), fs::path(picture)) << level;
+    std::ofstream(game.data.path / "not.png") << "\x89PNG placeholder\n"; // what a failed screenshot may leave
+    EXPECT_FALSE(level_previews::pngSize(game.data.path / "not.png"));
+    EXPECT_EQ(level_previews::pngSize(game.data.path / "tarnivocustomlevelsampeak.png"), (std::pair{1024, 768}));
 }
 
 } // namespace

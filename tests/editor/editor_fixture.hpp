@@ -49,6 +49,20 @@ struct EditorRoom {
         up(b);
         runFrames(1);
     }
+    // A left click on the middle of an instance's box: pressed in the next frame (returned, in room frames),
+    // released in the frame after it.
+    long clickOn(const eng::Instance* i) {
+        EXPECT_NE(i, nullptr) << "nothing to click";
+        if (!i) return frame();
+        hover((i->bbox_left() + i->bbox_right()) / 2, (i->bbox_top() + i->bbox_bottom()) / 2);
+        down();
+        runFrames(1);
+        const long pressed = frame();
+        up();
+        runFrames(1);
+        return pressed;
+    }
+    long clickOn(int object) { return clickOn(world().first(object)); }
     void tapKey(int key) {
         world().input.keyDown(key);
         runFrames(1);
