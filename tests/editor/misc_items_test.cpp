@@ -245,3 +245,17 @@ TEST_F(Misc, ALevelWithTwoHelmetsKeepsBothAndGreysEveryHelmet) {
     expectGrey(objBtnLE_M_PlayerBody2, kWrongPowerup);
     expectGrey(objBtnLE_M_PlayerBody3, kWrongPowerup);
 }
+
+// Two placements in one frame (a pick and a click that meet, or a level script): the first body stands, the
+// second finds it and places nothing; a helmet of the first body's power-up still may come.
+TEST_F(Misc, TwoBodiesArrivingInOneFrameMakeOneBody) {
+    for (int code : {388, 383, 393, 545, 546}) {
+        pointer()->myItemSprite = code;
+        pointer()->place();
+    }
+    EXPECT_EQ(world().count(objLE_DummyPlayerBody2), 1);
+    EXPECT_EQ(world().count(objLE_DummyPlayerBody1) + world().count(objLE_DummyPlayerBody3), 0);
+    EXPECT_EQ(world().count(objLE_DummyPowerupCrouch), 1);
+    EXPECT_EQ(world().count(objLE_DummyPowerupHammer), 0);
+    EXPECT_EQ(brushCode(), sprNothing);
+}
