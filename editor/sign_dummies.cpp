@@ -12,7 +12,7 @@ eng::Instance* realSign(eng::World& w, int kind, double x, double y, bool onSpot
     eng::Instance* best = nullptr;
     double bestDistance = std::numeric_limits<double>::max();
     for (eng::Instance* sign : w.instancesOf(kind)) {
-        if (sign->object_index != kind) continue;
+        if (sign->object_index != kind || !sign->alive()) continue;
         // On the spot: standing where the dummy stands (a sign's origin is its foot, under its mask), or
         // covering that point.
         if (onSpot && !(sign->x == x && sign->y == y)) {

@@ -112,3 +112,17 @@ TEST_F(CustomPlay, EveryDummyOfThePaletteBecomesItsRealObjectWhereItStood) {
         EXPECT_TRUE(found) << registry.object(s.real)->name;
     }
 }
+
+// A coin dummy that a level file lists after the ground it lies in becomes nothing; listed before it, it stays.
+TEST_F(CustomPlay, ACoinInsideTheGroundListedBeforeItBecomesNothing) {
+    level_file::Level level = shortRun();
+    level.placed.push_back({"objLE_DummyCoin", objLE_DummyCoin, 100, 610}); // in the grass at x 0
+    level.placed.insert(level.placed.begin(), {"objLE_DummyCoinGhost", objLE_DummyCoinGhost, 300, 610});
+    level.placed.push_back({"objLE_DummyCoinGhost", objLE_DummyCoinGhost, 600, 300}); // in the open
+    play(level, -100);
+    EXPECT_EQ(g.world().count(objCoin), 0);
+    int ghosts = 0;
+    for (const eng::Instance* c : g.world().instancesOf(objCoinGhost))
+        ghosts += c->object_index == objCoinGhost;
+    EXPECT_EQ(ghosts, 2) << "listed before the ground, the coin found none to refuse it";
+}

@@ -259,3 +259,23 @@ TEST_F(Misc, TwoBodiesArrivingInOneFrameMakeOneBody) {
     EXPECT_EQ(world().count(objLE_DummyPowerupHammer), 0);
     EXPECT_EQ(brushCode(), sprNothing);
 }
+
+TEST_F(Misc, APlaytestsSignsGoWhenItStopsAndLeaveTheirDummies) {
+    pointer()->myItemSprite = 7000;
+    clickAt(skyX(), skyY());
+    pointer()->myItemSprite = sprNothing;
+    const eng::InstanceId dummy = world().first(objLE_DummyTurnAroundSignLeft)->id;
+    const long started = pressPlay();
+    runToRoomFrame(started + 12);
+    EXPECT_EQ(world().count(objTurnAroundSignLeft), 1);
+    EXPECT_EQ(world().count(objBlockReversePlayer), 4);
+    EXPECT_FALSE(world().first(objLE_DummyTurnAroundSignLeft)->visible);
+    const long stopped = pressPlay();
+    runToRoomFrame(stopped + 6);
+    EXPECT_EQ(world().count(objTurnAroundSignLeft), 0);
+    EXPECT_EQ(world().count(objBlockReversePlayer), 0);
+    ASSERT_EQ(world().count(objLE_DummyTurnAroundSignLeft), 1);
+    EXPECT_EQ(world().first(objLE_DummyTurnAroundSignLeft)->id, dummy) << "its own sign is no repair";
+    EXPECT_TRUE(world().first(objLE_DummyTurnAroundSignLeft)->visible);
+    EXPECT_EQ(world().first(objLE_DummyTurnAroundSignLeft)->image_xscale, -1);
+}
