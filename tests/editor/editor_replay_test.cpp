@@ -1,6 +1,6 @@
 // The editor's own replay, as a new player meets it: from the start-up with an empty data folder, a small level
 // made in the editor, playtested, saved under a typed name, found in the custom levels and played to its exit,
-// with no paradox on the way; the level file in the levels folder holds what was built.
+// with no paradox on the way (the faint coin given back, the gnome stomped back to life); the level file in the levels folder holds what was built.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +19,7 @@ TEST(EditorReplay, FromAFreshStartALevelIsMadeTestedSavedAndPlayedToItsExit) {
     gametest::TempFolder data;
     const std::string input = (gameDataFolder() / "replays" / "editor.input").string();
     std::vector<std::string> args = {"tarnivo-headless", "--data", data.path.string(), "--input", input,
-                                     "--frames",         "1300"};
+                                     "--frames",         "1400"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -46,6 +46,7 @@ TEST(EditorReplay, FromAFreshStartALevelIsMadeTestedSavedAndPlayedToItsExit) {
     EXPECT_EQ(count("objLE_DummyPlayer"), 1);
     EXPECT_EQ(count("objLEP_BlocksGrassMid"), 28);
     EXPECT_EQ(count("objLE_DummyJabbaBasicDead"), 1);
+    EXPECT_EQ(count("objLE_DummyCoinGhost"), 1);
 }
 
 } // namespace
