@@ -1,6 +1,7 @@
 // The editor's own replay, as a new player meets it: from the start-up with an empty data folder, a small level
 // made in the editor, playtested, saved under a typed name, found in the custom levels and played to its exit,
-// with no paradox on the way (the faint coin given back, the gnome stomped back to life); the level file in the levels folder holds what was built.
+// with no paradox on the way (the faint coin given back, the gnome stomped back to life); the level file in the
+// levels folder holds what was built.
 #include <gtest/gtest.h>
 
 #include <algorithm>
