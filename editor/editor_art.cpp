@@ -160,6 +160,20 @@ void paintLarge(Canvas& c, int, const eng::SpriteInfo& s) {
 
 } // namespace
 
+void paintEditorCaption(art::Canvas& c, const std::string& text, double cx, double cy, double height, double maxWidth) {
+    art::LetterStyle style;
+    style.height = height;
+    style.stroke = height / 5;
+    style.fill = art::kWhite;
+    style.outlineWidth = 2;
+    const double w = art::lettersWidth(text, style);
+    if (w > maxWidth) {
+        style.height = height * maxWidth / w;
+        style.stroke = style.height / 5;
+    }
+    art::paintLettersCentred(c, text, cx, cy, style);
+}
+
 void registerEditorArt() {
     art::registerPainter("sprBtnLE_Playtest", paintPlaytest);
     art::registerPainter("sprBtnLE_Settings", paintSettings);

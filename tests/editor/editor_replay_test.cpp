@@ -12,21 +12,15 @@
 #include "editor/level_rooms.hpp"
 #include "state/game.hpp"
 #include "tests/support/game_fixture.hpp"
-#include "tools/headless_runner.hpp"
+#include "tests/support/runner.hpp"
 
 namespace {
 
 TEST(EditorReplay, FromAFreshStartALevelIsMadeTestedSavedAndPlayedToItsExit) {
     gametest::TempFolder data;
     const std::string input = (gameDataFolder() / "replays" / "editor.input").string();
-    std::vector<std::string> args = {"tarnivo-headless", "--data", data.path.string(), "--input", input,
-                                     "--frames",         "1400"};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    std::ostringstream out, err;
-    ASSERT_EQ(runHeadless(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
-    const std::string printed = out.str();
+    const std::string printed =
+        testsupport::runRunner({"--data", data.path.string(), "--input", input, "--frames", "1400"});
     std::size_t at = 0;
     for (const char* line :
          {"room rooLE_Small ", "room rooMenuLevelWorldCustom ", "room rooLE_SmallPlay ", "exit rooLE_SmallPlay\n"}) {
