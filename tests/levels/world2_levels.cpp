@@ -35,6 +35,10 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_7_2", "walking into the first soldier", "44 tap up", "", "0x00c04", 940},
     {"rooW2_Level10_7_2", "the first stomped soldier left lying", "119 tap up", "", "0x03h01", 940},
     {"rooW2_Level10_7_2", "walking into the soldier on the terrace", "258 tap up", "", "0x00c04", 940},
+    // Level 23: the craft that lived fly on untouched: jumped over when low, walked under when high.
+    {"rooW2_Level10_7_1", "walking into the first low craft", "54 tap up", "", "0x00c04", 800},
+    {"rooW2_Level10_7_1", "an early jump that lands on the first craft", "54 tap up", "30 tap up\n", "0xf0c02", 800},
+    {"rooW2_Level10_7_1", "a jump under the high craft", "", "200 tap up\n", "0x00c04", 800},
 };
 
 } // namespace
