@@ -47,6 +47,10 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_5_2", "walking into the first icicle", "55 tap up", "", "00x0e08", 800},
     {"rooW2_Level10_5_2", "an early jump that lands on the first icicle", "55 tap up", "25 tap up\n", "00x0e08", 800},
     {"rooW2_Level10_5_2", "walking into the last icicle", "530 tap up", "", "00x0e08", 800},
+    // Level 20: icicles between living and stomped soldiers, one jump after another.
+    {"rooW2_Level10_5_1", "walking into the first soldier", "23 tap up", "", "0x00c04", 1000},
+    {"rooW2_Level10_5_1", "walking into the first icicle", "80 tap up", "", "00x0e08", 1000},
+    {"rooW2_Level10_5_1", "the first stomped soldier left lying", "137 tap up", "", "0x03h01", 1000},
 };
 
 } // namespace
