@@ -1,0 +1,36 @@
+// World 5's levels, the western bonus world, in play order (level 10 down to level 1), and their wrong moves.
+#include "tests/levels/level_run.hpp"
+
+namespace leveltest {
+namespace {
+
+constexpr Level kWorld5[] = {
+    {"rooW5_Level10_10", 800},
+    {"rooW5_Level10_9", 1000},
+    {"rooW5_Level10_8", 1100},
+};
+
+constexpr WrongMove kWorld5WrongMoves[] = {
+    // Level 10: the western gnomes lying are stomped, the living jumped clean over, the coins left alone.
+    {"rooW5_Level10_10", "the pair on the bank left lying", "132 tap up", "", "0x03h01", 800},
+    {"rooW5_Level10_10", "walking into the coin beyond the gully", "327 tap up", "", "00x0e08", 800},
+    {"rooW5_Level10_10", "landing on the second living gnome", "", "432 tap up\n", "0xf0c02", 800},
+    {"rooW5_Level10_10", "walking into the last living gnome", "512 tap up", "", "0x00c04", 800},
+    // Level 9: bearded soldiers stomped on the gullies' lips and on the stone, the living ones jumped.
+    {"rooW5_Level10_9", "the first soldier left lying", "37 tap up", "", "0x03h01", 1000},
+    {"rooW5_Level10_9", "no jump over the wide gully", "287 tap up", "", "00x0e08", 1000},
+    {"rooW5_Level10_9", "walking into the pair on the high ground", "436 tap up", "", "0x00c04", 1000},
+    {"rooW5_Level10_9", "no jump to the coin off the high ground", "569 tap up", "", "0x00b02", 1000},
+    // Level 8: the commandos' crafts: the low ones jumped, the high ones walked under, each stomped commando's
+    // explosion stomped in turn.
+    {"rooW5_Level10_8", "walking into the low craft", "114 tap up", "", "0x00c04", 1100},
+    {"rooW5_Level10_8", "a jump into the high craft", "", "40 tap up\n", "0x00c04", 1100},
+    {"rooW5_Level10_8", "the commando on the flat left lying", "246 tap up", "", "0x03h01", 1100},
+    {"rooW5_Level10_8", "his explosion left to become whole", "330 tap up", "", "0x03h01", 1100},
+};
+
+} // namespace
+
+TARNIVO_LEVELS(World5, kWorld5, kWorld5WrongMoves);
+
+} // namespace leveltest
