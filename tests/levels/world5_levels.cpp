@@ -8,6 +8,7 @@ constexpr Level kWorld5[] = {
     {"rooW5_Level10_10", 800},
     {"rooW5_Level10_9", 1000},
     {"rooW5_Level10_8", 1100},
+    {"rooW5_Level10_7", 1200},
 };
 
 constexpr WrongMove kWorld5WrongMoves[] = {
@@ -27,6 +28,11 @@ constexpr WrongMove kWorld5WrongMoves[] = {
     {"rooW5_Level10_8", "a jump into the high craft", "", "40 tap up\n", "0x00c04", 1100},
     {"rooW5_Level10_8", "the commando on the flat left lying", "246 tap up", "", "0x03h01", 1100},
     {"rooW5_Level10_8", "his explosion left to become whole", "330 tap up", "", "0x03h01", 1100},
+    // Level 7: the giant, overtaking the hero and then sent back at him by the buffer post, is cleared both times.
+    {"rooW5_Level10_7", "overtaken by the giant on the ground", "20 tap up", "", "0x00c04", 1200},
+    {"rooW5_Level10_7", "met by the giant coming back from the post", "558 tap up", "", "0x00c04", 1200},
+    {"rooW5_Level10_7", "walking into the gnome on the bank", "230 tap up", "", "0x00c04", 1200},
+    {"rooW5_Level10_7", "the pair beyond the gully left lying", "744 tap up", "", "0x03h01", 1200},
 };
 
 } // namespace
