@@ -5,10 +5,8 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld5[] = {
-    {"rooW5_Level10_10", 800},
-    {"rooW5_Level10_9", 1000},
-    {"rooW5_Level10_8", 1100},
-    {"rooW5_Level10_7", 1200},
+    {"rooW5_Level10_10", 800}, {"rooW5_Level10_9", 1000}, {"rooW5_Level10_8", 1100},
+    {"rooW5_Level10_7", 1200}, {"rooW5_Level10_6", 800},
 };
 
 constexpr WrongMove kWorld5WrongMoves[] = {
@@ -33,6 +31,11 @@ constexpr WrongMove kWorld5WrongMoves[] = {
     {"rooW5_Level10_7", "met by the giant coming back from the post", "558 tap up", "", "0x00c04", 1200},
     {"rooW5_Level10_7", "walking into the gnome on the bank", "230 tap up", "", "0x00c04", 1200},
     {"rooW5_Level10_7", "the pair beyond the gully left lying", "744 tap up", "", "0x03h01", 1200},
+    // Level 6: squid troopers: the living jumped or walked under, the stomped ones stomped as they rise.
+    {"rooW5_Level10_6", "walking into the first trooper", "53 tap up", "", "0x00c04", 800},
+    {"rooW5_Level10_6", "the trooper rising out of the dune left", "114 tap up", "", "0x03h01", 800},
+    {"rooW5_Level10_6", "no bounce across the hollow", "202 tap up", "", "00x0e08", 800},
+    {"rooW5_Level10_6", "a jump over the coin on the low flat", "", "320 tap up\n", "0x00b02", 800},
 };
 
 } // namespace
