@@ -36,6 +36,11 @@ constexpr WrongMove kWorld5WrongMoves[] = {
     {"rooW5_Level10_6", "the trooper rising out of the dune left", "114 tap up", "", "0x03h01", 800},
     {"rooW5_Level10_6", "no bounce across the hollow", "202 tap up", "", "00x0e08", 800},
     {"rooW5_Level10_6", "a jump over the coin on the low flat", "", "320 tap up\n", "0x00b02", 800},
+    // Level 5: squid lords of the west: the lords and their balls jumped, the wrecks stomped back into lords.
+    {"rooW5_Level10_5", "walking into the first lord", "101 tap up", "", "0x00c04", 1000},
+    {"rooW5_Level10_5", "the wreck beyond the gully left", "293 tap up", "", "0x03h01", 1000},
+    {"rooW5_Level10_5", "the re-assembled lord's first ball not jumped", "405 tap up", "", "0x00c04", 1000},
+    {"rooW5_Level10_5", "the second wreck left", "669 tap up", "", "0x03h01", 1000},
 };
 
 } // namespace
