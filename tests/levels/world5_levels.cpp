@@ -41,6 +41,11 @@ constexpr WrongMove kWorld5WrongMoves[] = {
     {"rooW5_Level10_5", "the wreck beyond the gully left", "293 tap up", "", "0x03h01", 1000},
     {"rooW5_Level10_5", "the re-assembled lord's first ball not jumped", "405 tap up", "", "0x00c04", 1000},
     {"rooW5_Level10_5", "the second wreck left", "669 tap up", "", "0x03h01", 1000},
+    // Level 4: quicksand slows the hero under the jumps; the mushrooms are landed on and carry him on.
+    {"rooW5_Level10_4", "the gnome past the first quicksand left lying", "157 tap up", "", "0x03h01", 1400},
+    {"rooW5_Level10_4", "walking into the mushroom at the foot of the cliff", "252 tap up", "", "0x00b02", 1400},
+    {"rooW5_Level10_4", "walking into the coin left lying", "715 tap up", "", "00x0e08", 1400},
+    {"rooW5_Level10_4", "walking into the gnome in the last quicksand", "954 tap up", "", "0x00c04", 1400},
 };
 
 } // namespace
