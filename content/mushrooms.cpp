@@ -3,6 +3,7 @@
 #include "content/render_dummies.hpp"
 #include "play/failure.hpp"
 #include "play/player.hpp"
+#include "play/tip_dialog.hpp"
 
 namespace {
 constexpr double kPassDistance = 96;
@@ -11,6 +12,10 @@ constexpr int kCooldown = 30;
 constexpr int kSquashFrames = 3;
 constexpr int kSuperSquashFrames = 8;
 constexpr double kDefaultJump = 13; // the player's myjump, for a player object that carries none
+// In the mushroom rain level the tip opens once the hero has come this far left, tested every 3 frames.
+constexpr double kTipReach = 1352;
+constexpr int kTipFirstTest = 10;
+constexpr int kTipTestPeriod = 3;
 } // namespace
 
 void ObjMushroom1::create() {
@@ -20,6 +25,7 @@ void ObjMushroom1::create() {
     mypower = 1;
     touched = 0;
     displayedhelp = 0;
+    if (world().room() == rooW1_Level10_4_2) alarm[2] = kTipFirstTest;
     // World 1's mushrooms have their picture drawn once, near-invisibly, so that it shows without a hitch.
     if (global.currentWorld == 1) makeRenderDummies(*this, objDummyRenderMushroom1);
     alarm[3] = kPassTestPeriod;
@@ -35,6 +41,17 @@ void ObjSuperShroom1::create() {
 void ObjMushroom1::alarm0() { canCollide = 1; }
 
 void ObjMushroom1::alarm1() { image_index = 0; }
+
+void ObjMushroom1::alarm2() {
+    if (global.tooltips != 1) return;
+    eng::World& w = world();
+    const eng::Instance* hero = w.first(objPlayer);
+    if (hero && hero->x <= kTipReach && displayedhelp == 0 && !w.exists(objDiagInfo) && showDiagInfo(*this, sprTipMushroom))
+        w.forEach(objMushroom1, [](eng::Instance& m) {
+            if (auto* mushroom = dynamic_cast<ObjMushroom1*>(&m)) mushroom->displayedhelp = 1;
+        });
+    alarm[2] = kTipTestPeriod;
+}
 
 void ObjMushroom1::alarm3() {
     const eng::Instance* hero = world().first(objPlayer);

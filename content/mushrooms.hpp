@@ -20,6 +20,7 @@ struct ObjMushroom1 : GameObject {
     void create();
     void alarm0(); // armed again
     void alarm1(); // standing again
+    void alarm2(); // the mushroom tip of the mushroom rain level, every 3 frames
     void alarm3(); // the pass test, every 10 frames
     void touchPlayer(eng::Instance& player);
 };

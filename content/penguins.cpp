@@ -1,5 +1,7 @@
 #include "content/penguins.hpp"
 
+#include "editor/editor_state.hpp"
+
 #include "content/enemy_ground.hpp"
 #include "platform/engine/real.hpp"
 
@@ -231,7 +233,12 @@ void ObjPenguinCyborgDeadFly::touchPlayer(eng::Instance& player) {
 }
 
 void ObjPenguinCyborgDeadFly::step() {
-    // The editor's removal of this playtest-made craft belongs to the editor's playtest stop.
+    fly();
+    // A craft that only a playtest makes has no dummy to take it away: in the editor it goes by itself.
+    scrLE_ForceRemoveInstance(*this);
+}
+
+void ObjPenguinCyborgDeadFly::fly() {
     if (global.paused != 0) return;
     if (sprite_index == look.explosionReverse && eng::realGt(image_index, kReassembledFrame)) {
         sprite_index = look.fly;

@@ -116,7 +116,8 @@ struct ObjPenguinCyborgDeadFly : Enemy {
         c.on(objPlayer, &ObjPenguinCyborgDeadFly::touchPlayer);
     }
     void create();
-    void step();    // re-assembly, then the whole craft flies on
+    void step();    // re-assembly, then the whole craft flies on; in the editor outside a playtest it goes
+    void fly();
     void destroy(); // a craft that goes away is a paradox too
     void touchPlayer(eng::Instance& player);
 };

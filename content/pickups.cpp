@@ -1,5 +1,6 @@
 #include "content/pickups.hpp"
 
+#include "editor/player_start.hpp"
 #include "play/failure.hpp"
 
 namespace {
@@ -30,7 +31,10 @@ void PowerupPickup::touchForm(eng::Instance& form) {
     // A give-back already under way brings its own hero; a second one would leave two.
     if (!world().exists(objPlayerPowerup)) {
         global.morphBack = 1;
-        if (eng::Instance* hero = world().instanceCreate(form.x, form.y, objPlayer)) hero->alarm[8] = kMorphBackDelay;
+        if (eng::Instance* hero = world().instanceCreate(form.x, form.y, objPlayer)) {
+            hero->alarm[8] = kMorphBackDelay;
+            handHeroToMarker(world(), *hero);
+        }
     }
     mask_index = sprNothing;
     image_alpha = 1;

@@ -29,12 +29,14 @@
 
 void registerContentObjects(eng::Registry& registry) {
     registerContentArt();
+    registerDecorationArt();
     registerEnemyArt();
     registerPenguinArt();
     registerSquidArt();
     registerGiantArt();
     registerPickupArt();
     registerBossBarArt();
+    registerWesternBackdropArt();
     // ground
     eng::bindObject<ObjBlock1>(registry, objBlock1, "objBlock1");
     eng::bindObject<ObjBlock3Snow>(registry, objBlock3Snow, "objBlock3Snow");

@@ -1,5 +1,6 @@
 #include "content/signs.hpp"
 
+#include "editor/editor_state.hpp"
 #include "play/room_kinds.hpp"
 
 namespace {
@@ -25,6 +26,10 @@ void ObjTurnAroundSign::destroy() {
     for (eng::InstanceId id : myReversers)
         if (eng::Instance* r = world().findById(id)) r->instanceDestroy();
     myReversers.clear();
+}
+
+void ObjTurnAroundSign::rightHeld() {
+    if (rooms::isEditorRoom(world().room())) scrLE_RemoveDummy(*this);
 }
 
 void ObjTurnAroundSignLeft::create() {

@@ -16,6 +16,7 @@ struct ObjTurnAroundSign : GameObject {
 
     void create();
     void destroy();
+    void rightHeld(); // in the editor rooms: deleted like a placed dummy
 };
 
 struct ObjTurnAroundSignLeft : ObjTurnAroundSign {

@@ -1,5 +1,7 @@
 #include "content/squids.hpp"
 
+#include "editor/editor_state.hpp"
+
 #include <algorithm>
 
 #include "content/enemy_ground.hpp"
@@ -188,7 +190,8 @@ void ObjSquidCyborgAlive::step() {
     }
     if (passedBy(enemy::kPassDistance) && sprite_index == look.die) raiseParadox(enemy::kKilledWhatLived);
     gravity = enemy::groundBelow(*this) ? 0 : enemy::kGravity;
-    // The editor's removal of a lord that a wreck made belongs to the editor's playtest stop.
+    // A lord that a wreck made has no dummy to take it away: in the editor it goes by itself.
+    scrLE_ForceRemoveInstance(*this);
 }
 
 void ObjSquidCyborgAlive::alarm1() {
@@ -285,6 +288,9 @@ void ObjSquidBall1::create() {
 }
 
 void ObjSquidBall1::alarm0() { candestroy = 1; }
+
+// A ball belongs to no dummy: in the editor it goes whenever no playtest runs.
+void ObjSquidBall1::step() { scrLE_ForceRemoveInstance(*this); }
 
 void ObjSquidBall1::outsideView() {
     // A young ball may start outside the view; once old enough, leaving it is the end of it.

@@ -116,6 +116,7 @@ struct ObjSquidBall1 : Enemy {
     static void collisions(eng::CollisionList& c) { c.on(objPlayer, &ObjSquidBall1::touchPlayer); }
     void create();
     void alarm0();
+    void step();
     void outsideView();
     void touchPlayer(eng::Instance& player);
 };

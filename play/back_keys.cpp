@@ -1,6 +1,7 @@
 #include "play/back_keys.hpp"
 
 #include "editor/cursor.hpp"
+#include "editor/editor_state.hpp"
 #include "menus/menu_scripts.hpp"
 #include "play/award_context.hpp"
 #include "play/controller.hpp"
@@ -19,22 +20,6 @@ void requestFade(Global& global, int room) {
     global.fadeToRoom = room;
 }
 
-// Ends a playtest in the editor: the objects that only a playtest makes go, and every sound stops; the
-// editor gives itself its toolbar back when it sees the playtest is over.
-void stopPlaytest(GameObject& self) {
-    eng::World& w = self.world();
-    self.global.playTesting = 0;
-    for (const char* made :
-         {"objPlayerPowerup", "objPlayerPowerDown", "objPlayerBullet1", "objPlayerHammer1", "objPenguinCyborgAlive",
-          "objPenguinCyborgDeadFly", "objSquidBall1", "objBurnFlame", "objPenguinCyborgAliveWestern",
-          "objPenguinCyborgDeadFlyWestern", "objSquidBall1Western", "objOilSplat", "objMudSplat", "objRainDrop",
-          "objSnowDrop", "objAcidDrop"}) {
-        const int object = objectNamed(self, made);
-        if (object >= 0) w.destroyAll(object);
-    }
-    w.sound.stopAll();
-}
-
 void escapeInEditor(GameObject& self) {
     eng::World& w = self.world();
     Global& global = self.global;
@@ -44,7 +29,7 @@ void escapeInEditor(GameObject& self) {
     }
     global.itemHolding = 6;
     if (global.playTesting == 1) {
-        stopPlaytest(self);
+        scrPlayTestStop(w);
         return;
     }
     if (anyExists(self, {"objScreenWarningEraseData", "objLE_S_Bg", "objLE_Save_Bg"})) return;

@@ -6,9 +6,9 @@
 
 #include "content/coins.hpp"
 #include "editor/cursor.hpp"
+#include "editor/level_rooms.hpp"
 #include "menus/menu_scripts.hpp"
 #include "play/award_context.hpp"
-#include "play/custom_level.hpp"
 #include "play/room_kinds.hpp"
 #include "platform/services/screenshot_service.hpp"
 #include "state/music.hpp"
@@ -34,10 +34,10 @@ void ObjController::create() {
     if (auto* cursor = w.first<ObjCursor>()) cursor->hideFromScreenshot = 0;
 
     if (rooms::isPlayRoom(room) && global.customLevel != "null") {
-        LevelFileRead read = readLevelFile(global.customLevel, game().registry, global.customLevelWinMsgDefault,
-                                           global.customLevelWinIconDefault);
+        level_file::ReadResult read =
+            level_rooms::read(global.customLevel, game().registry, level_rooms::Reader::PlayRoom, global);
         if (read.ok) {
-            const LevelFile& level = read.level;
+            const level_file::Level& level = read.level;
             global.customRoomSize = level.size;
             global.customWeather = level.weather;
             global.customMusic = level.music;
@@ -50,16 +50,13 @@ void ObjController::create() {
                 *t[k] = level.bgT[k];
                 *xs[k] = level.bgX[k];
                 *ys[k] = level.bgY[k];
-                eng::BackgroundLayer& layer = w.backgrounds[k];
-                layer.visible = true;
-                layer.background = static_cast<int>(k == 0 && level.bgT[k] == -1 ? 0 : level.bgT[k]);
-                layer.x = level.bgX[k];
-                layer.y = level.bgY[k];
             }
+            level_rooms::applyLayers(w, level);
+            // The sky fills the whole room.
             w.backgrounds[0].xscale = w.room_width;
             w.backgrounds[0].yscale = w.room_height;
             // Each creation runs at once: the start marker has become the player before the tests below.
-            for (const PlacedObject& placed : level.objects) w.instanceCreate(placed.x, placed.y, placed.object);
+            level_rooms::buildPlaced(w, level);
         }
     }
 
@@ -133,9 +130,10 @@ void ObjController::prepareLevelRoom() {
     global.backFromGame = 1;
     w.sound.stop(global.musictrackMainTheme);
     w.sound.stop(global.musictrackCredits);
-    if (rooms::isEditorOrPlay(w.room()))
+    // An editor room is silent while the level is edited: its music starts with a playtest.
+    if (rooms::isPlayRoom(w.room()))
         startCustomMusic();
-    else
+    else if (!rooms::isEditorRoom(w.room()))
         startWorldMusic();
 
     const eng::ViewInfo& v = w.views[0];

@@ -1,5 +1,6 @@
 #include "play/corpses.hpp"
 
+#include "editor/player_start.hpp"
 #include "play/award_context.hpp"
 #include "play/failure.hpp"
 #include "play/player.hpp"
@@ -193,8 +194,10 @@ void ObjPlayerPowerDown::alarm1() {
         if (!player) return;
         originalPlayer = player->id;
         if (eng::Instance* made =
-                w.instanceCreate(player->x - kFormOffsetX, player->y - kFormOffsetY, global.customMorphInto))
+                w.instanceCreate(player->x - kFormOffsetX, player->y - kFormOffsetY, global.customMorphInto)) {
             newPlayer = made->id;
+            handHeroToMarker(w, *made);
+        }
         player->instanceDestroy();
     };
     if (rooms::isEditorRoom(room)) {

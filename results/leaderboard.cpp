@@ -6,6 +6,7 @@
 #include "menus/button_base.hpp"
 #include "menus/menu_scripts.hpp"
 #include "platform/engine/real.hpp"
+#include "results/list_panel.hpp"
 #include "state/registration.hpp"
 
 namespace {
@@ -28,21 +29,7 @@ ObjLeaderboardSpeedrunner* panelOf(eng::World& w) { return w.first<ObjLeaderboar
 bool dialogOpen(const eng::World& w) { return anyExists(w, {"objScreenWarningEraseData"}); }
 
 // The height of one line of the list's text.
-double lineHeight(eng::World& w) {
-    const int font = w.draw.font();
-    w.draw.setFont(fntDefault);
-    const double h = w.draw.textHeight("M");
-    w.draw.setFont(font);
-    return h;
-}
-
-double textHeightOf(eng::World& w, const std::string& text) {
-    const int font = w.draw.font();
-    w.draw.setFont(fntDefault);
-    const double h = w.draw.textHeight(text.empty() ? "M" : text);
-    w.draw.setFont(font);
-    return h;
-}
+double lineHeight(eng::World& w) { return listTextHeight(w, "M"); }
 
 double topHeight(const Game& game) {
     const eng::SpriteInfo* top = game.registry.sprite(sprLeaderboardSpeedrunnerTop);
@@ -171,16 +158,13 @@ void ObjLeaderboardSpeedrunner::draw() {
 void ObjLeaderboardSpeedrunnerLevelBtn::create() {
     myCol = 0xFFFFFF;
     myStartCol = 0xFFFFFF;
-    homeY = y;
-    y = homeY + global.leaderboardSpeedrunnerScrollY;
-    image_xscale = kRowWidth;
-    image_yscale = lineHeight(world());
+    startListRow(*this, homeY, global.leaderboardSpeedrunnerScrollY, kRowWidth);
     alarm[0] = kRowSetUpDelay;
 }
 
 void ObjLeaderboardSpeedrunnerLevelBtn::alarm0() {
     myStartCol = static_cast<long long>(myNumber) % 2 == 0 ? global.rowCol2 : global.rowCol1;
-    const double h = textHeightOf(world(), myString);
+    const double h = listTextHeight(world(), myString);
     image_yscale = h;
     global.leaderboardSpeedrunnerScrollMax += h;
     myTotalTime = scrSecondsToMinutes(std::stod(myTotalTime.empty() ? "0" : myTotalTime)).text;
@@ -199,7 +183,7 @@ void ObjLeaderboardSpeedrunnerLevelBtn::leftPressed() {
 void ObjLeaderboardSpeedrunnerLevelBtn::draw() {
     eng::World& w = world();
     const ObjLeaderboardSpeedrunner* panel = panelOf(w);
-    if (!panel || y < panel->y - eng::kEpsilon || y > panel->y + kListHeight + eng::kEpsilon) {
+    if (!panel || !inListWindow(y, panel->y, kListHeight)) {
         doDraw = 0;
         return;
     }
@@ -208,12 +192,8 @@ void ObjLeaderboardSpeedrunnerLevelBtn::draw() {
     const int font = d.font(), colour = d.color();
     d.setFont(fntDefault);
     const double h = d.textHeight(myString.empty() ? "M" : myString);
-    if (eng::realEq(global.leaderboardSpeedrunnerNowPlayingN, myNumber)) {
-        d.rectangleColor(x, y + 1, x + kRowWidth - 1, y + h, global.selectedBorderCol, false);
-        d.rectangleColor(x, y + 2, x + kRowWidth - 1, y + h - 1, myCol, false);
-    } else {
-        d.rectangleColor(x, y, x + kRowWidth - 1, y + h, myCol, false);
-    }
+    drawListRow(d, x, y, kRowWidth, h, eng::realEq(global.leaderboardSpeedrunnerNowPlayingN, myNumber), myCol,
+                global.selectedBorderCol);
     d.setColor(0x000000);
     d.text(x + 8, y, std::to_string(static_cast<long long>(myRank)));
     d.text(x + 32, y, myString);

@@ -4,6 +4,7 @@
 #include "platform/art/painter.hpp"
 #include "platform/art/shapes.hpp"
 #include "results/leaderboard.hpp"
+#include "results/list_panel.hpp"
 
 namespace {
 
@@ -13,16 +14,6 @@ using eng::SpriteInfo;
 
 const Color kInk = Color::hex(0x1a1028);
 
-void caption(Canvas& c, const char* text, double cx, double cy, double height) {
-    art::LetterStyle style;
-    style.height = height;
-    style.stroke = height / 5.5;
-    style.fill = art::ui().faceLight;
-    style.outline = kInk;
-    style.outlineWidth = 2.5;
-    art::paintLettersCentred(c, text, cx, cy, style);
-}
-
 // A podium of three steps with a star over the first place, and the word under it.
 void paintButton(Canvas& c, int, const SpriteInfo& s) {
     art::paintButton(c, 4, 4, s.width - 8, s.height - 10, art::ButtonState::Normal, art::ui().face);
@@ -31,7 +22,7 @@ void paintButton(Canvas& c, int, const SpriteInfo& s) {
     c.rect(33, base - 28, 15, 28, art::ui().gold);
     c.rect(48, base - 10, 15, 10, art::ui().bronze);
     art::paintStar(c, 40.5, base - 38, 7, art::ui().gold);
-    caption(c, "BEST RUNS", 130, s.height / 2.0 - 2, 14);
+    paintListCaption(c, "BEST RUNS", 130, s.height / 2.0 - 2, 14);
     c.outline(kInk, 2);
 }
 
@@ -52,27 +43,14 @@ void paintBottom(Canvas& c, int, const SpriteInfo& s) {
 
 void paintTitle(Canvas& c, int, const SpriteInfo& s) {
     art::paintPanel(c, 4, 2, s.width - 8, s.height - 4, art::ui().panel, art::ui().face);
-    caption(c, "SPEEDRUN LEADERBOARD", s.width / 2.0, s.height / 2.0, 16);
+    paintListCaption(c, "SPEEDRUN LEADERBOARD", s.width / 2.0, s.height / 2.0, 16);
 }
 
 void paintRow(Canvas& c, int, const SpriteInfo&) { c.setPixel(0, 0, Color::hex(0xffffff, 0)); }
 
-void paintRound(Canvas& c, const SpriteInfo& s, int kind) {
-    const double cx = s.xorigin, cy = s.yorigin;
-    art::paintRoundButton(c, cx, cy, s.width / 2.0 - 3, art::ButtonState::Normal, art::ui().face);
-    const Color mark = art::kWhite;
-    if (kind == 0) c.fill(art::Path().polygon({{cx - 9, cy + 5}, {cx + 9, cy + 5}, {cx, cy - 7}}), mark);
-    if (kind == 1) c.fill(art::Path().polygon({{cx - 9, cy - 5}, {cx + 9, cy - 5}, {cx, cy + 7}}), mark);
-    if (kind == 2) {
-        c.line(cx - 7, cy - 7, cx + 7, cy + 7, 4, mark);
-        c.line(cx - 7, cy + 7, cx + 7, cy - 7, 4, mark);
-    }
-    c.outline(kInk, 2);
-}
-
-void paintScrollUp(Canvas& c, int, const SpriteInfo& s) { paintRound(c, s, 0); }
-void paintScrollDown(Canvas& c, int, const SpriteInfo& s) { paintRound(c, s, 1); }
-void paintClose(Canvas& c, int, const SpriteInfo& s) { paintRound(c, s, 2); }
+void paintScrollUp(Canvas& c, int, const SpriteInfo& s) { paintListButton(c, s, ListButtonMark::Up); }
+void paintScrollDown(Canvas& c, int, const SpriteInfo& s) { paintListButton(c, s, ListButtonMark::Down); }
+void paintClose(Canvas& c, int, const SpriteInfo& s) { paintListButton(c, s, ListButtonMark::Close); }
 
 } // namespace
 

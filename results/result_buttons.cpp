@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "editor/level_rooms.hpp"
 #include "menus/menu_scripts.hpp"
 #include "platform/data/files.hpp"
 #include "platform/data/ini_file.hpp"
@@ -200,15 +201,15 @@ void ObjBtnNextLevelCustom::press() {
     if (global.fadeToBlack != 0) return;
     levelname = global.nextRoomLevelFile;
     int room = -1;
-    const std::filesystem::path path(levelname);
-    if (!levelname.empty() && eng::files::exists(path)) {
-        const eng::IniFile file = eng::IniFile::open(path);
-        const double size = file.readReal("level", "size", 1);
-        room = playRoomOfSize(size);
-        if (room >= 0) {
-            global.customRoomSize = size;
-            global.customMusic = static_cast<int>(file.readReal("level", "music", 2));
-            global.customPlayerPowerup = file.readReal("level", "powerup", -100);
+    if (!levelname.empty()) {
+        const level_file::ReadResult read =
+            level_rooms::read(levelname, game().registry, level_rooms::Reader::Launcher, global);
+        if (read.ok) {
+            const level_file::Level& level = read.level;
+            room = playRoomOfSize(level.size);
+            global.customRoomSize = level.size;
+            global.customMusic = level.music;
+            global.customPlayerPowerup = level.powerup;
             global.customLevel = levelname;
             const double count = static_cast<double>(global.customLevels.size());
             const double n = global.customLevelsNowPlayingN + 1;

@@ -1,6 +1,8 @@
 #pragma once
 // The level editor, custom levels and their browser.
+#include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,8 +36,11 @@ struct EditorState {
     std::vector<std::string> customLevels;                 // the browser's level files, full paths, in its order
     std::vector<std::string> customLevelsList;             // the browser's shown list
     std::string customLevelToDelete;
+    std::string levelSaveName; // the save dialog's name: lower case, at most 23 characters, file-name safe
     double customLevelsScrollY = 0;
     double customLevelsScrollMax = 0;
+    std::map<std::string, int> customLevelPreviews; // a published level's preview picture -> the sprite showing it
+    double customLevelPreviewsMade = 0;
 
     std::string customLevelWinMsgDefault = "Congratulations - you beat my custom level!";
     std::string customLevelWinMsg = "Congratulations - you beat my custom level!";
@@ -50,6 +55,10 @@ struct EditorState {
     double leGuiItemsPageTotal = 0;
     double leGuiItemsPageCurrent = 0;
     double leGuiItemsPageCurrent_Temp = 0;
+    // Where the palette's slots stand in the room, set every frame from the view: slots 1 to 10 (the upper row)
+    // and 11 to 20 (the lower row, slot k + 10 under slot k), and the five slots of the background row.
+    std::array<double, 20> itemX{}, itemY{};
+    std::array<double, 5> itemXBackground{}, itemYBackground{};
     double leCurrentGUI = 1;
     double leCurrentGUI_Temp = 1;
     double leLoadedBackToEditor = 0;

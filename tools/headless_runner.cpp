@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "platform/data/files.hpp"
@@ -10,6 +11,7 @@
 #include "platform/headless/input_script.hpp"
 #include "play/room_kinds.hpp"
 #include "state/game.hpp"
+#include "state/ids.hpp"
 #include "tools/level_finder.hpp"
 #include "tools/room_map.hpp"
 
@@ -26,15 +28,17 @@ struct Options {
     std::filesystem::path map;  // --map: draw the room to this PNG instead of running the game
     std::string find;           // --find: search the jumps that win this room
     std::filesystem::path out;  // --out: where --find writes the replay
+    std::filesystem::path with; // --with: events every run of --find plays besides its jumps
     bool framesGiven = false;
+    long trace = 0; // --trace N: print where the hero is every N frames
 };
 
 int usage(std::ostream& err, const std::string& why) {
     err << "tarnivo-headless: " << why << "\n"
         << "usage: tarnivo-headless [--frames N] [--data DIR] [--input FILE] [--system KIND] [--room NAME]"
-           " [--forward] [--seed N] [--display WxH]\n"
+           " [--forward] [--seed N] [--display WxH] [--trace N]\n"
            "       tarnivo-headless --room NAME --map FILE.png [--input FILE] [--frames N]\n"
-           "       tarnivo-headless --find ROOM [--out FILE.input] [--frames N]\n";
+           "       tarnivo-headless --find ROOM [--out FILE.input] [--frames N] [--input FILE] [--with FILE.input]\n";
     return 2;
 }
 
@@ -43,10 +47,47 @@ std::string roomName(const Game& g, int number) {
     return r ? r->name : "?";
 }
 
+// One line of --trace: the hero (any of his forms) where he stands now, or that there is none.
+void traceHero(const Game& game, std::ostream& out) {
+    const eng::World& w = game.world;
+    const eng::Instance* h = w.first(objPlayer);
+    out << "frame " << w.frame() << " hero ";
+    if (!h) {
+        out << "none\n";
+        return;
+    }
+    const eng::ObjectType* type = game.registry.object(h->object_index);
+    out << (type ? type->name : "?") << " x " << h->x << " y " << h->y << " vspeed " << h->vspeed << "\n";
+}
+
 // The level finder's command: prints its progress and the jumps it found, and writes them as a replay.
 int findLevel(const Options& o, std::ostream& out, std::ostream& err) {
     tools::FinderOptions finder;
     if (o.framesGiven) finder.frames = o.frames;
+    if (!o.input.empty()) {
+        // Its taps of the jump key are a first guess at the jumps (a replay to re-centre); every other event is
+        // kept in every run besides the jumps searched for (closing a tip, ...).
+        auto text = eng::files::readText(o.input, 1u << 20);
+        if (!text) return usage(err, "cannot read input file " + o.input.string());
+        std::istringstream lines(*text);
+        for (std::string line; std::getline(lines, line);) {
+            const std::string event = line.substr(0, line.find('#'));
+            std::istringstream words(event);
+            long frame = 0;
+            std::string how, key;
+            if (words >> frame >> how >> key && how == "tap" && key == "up") {
+                finder.guess.push_back(frame);
+            } else if (event.find_first_not_of(" \t") != std::string::npos) {
+                finder.extra += event + "\n";
+            }
+        }
+    }
+    if (!o.with.empty()) {
+        // Events every run plays besides the jumps (the catches of a returning fireball, a tip's close).
+        auto fixed = eng::files::readText(o.with, 1u << 20);
+        if (!fixed) return usage(err, "cannot read " + o.with.string());
+        finder.extra += *fixed + "\n";
+    }
     tools::FinderResult r = tools::findJumps(o.find, finder, &out);
     if (!r.won) {
         err << "no win found for " << o.find << " in " << r.runs << " runs; the furthest run reached frame "
@@ -55,12 +96,13 @@ int findLevel(const Options& o, std::ostream& out, std::ostream& err) {
         err << "\n";
         return 1;
     }
-    tools::centreJumps(o.find, finder.frames, r);
+    tools::centreJumps(o.find, finder.frames, r, 3, 20, finder.extra);
     std::string replay = "# The solution replay of " + o.find + ", found by the level finder: run it with\n#   "
                          "tarnivo-headless --room " + o.find + " --input data/replays/" + o.find + ".input\n";
     for (std::size_t i = 0; i < r.jumps.size(); ++i)
         replay += std::to_string(r.jumps[i]) + " tap up     # slack -" + std::to_string(r.slackEarly[i]) + " +" +
                   std::to_string(r.slackLate[i]) + "\n";
+    if (!finder.extra.empty()) replay += "# kept in every run:\n" + finder.extra;
     out << "won in " << r.runs << " runs, exit at frame " << r.exitFrame << "\n" << replay;
     if (!o.out.empty() && !eng::files::writeTextAtomic(o.out, replay, nullptr)) {
         err << "cannot write " << o.out.string() << "\n";
@@ -83,6 +125,8 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
             else if (a == "--map") o.map = value();
             else if (a == "--find") o.find = value();
             else if (a == "--out") o.out = value();
+            else if (a == "--trace") o.trace = std::stol(value());
+            else if (a == "--with") o.with = value();
             else if (a == "--data") o.data = value();
             else if (a == "--input") o.input = value();
             else if (a == "--room") o.room = value();
@@ -104,6 +148,7 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
         }
     }
     if (o.frames < 1) return usage(err, "--frames must be at least 1");
+    if (o.trace < 0) return usage(err, "--trace must not be negative");
 
     eng::InputScript script;
     if (!o.input.empty()) {
@@ -172,6 +217,7 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
             script.feed(w.frame() + 1, w);
             game.step();
             printMessages();
+            if (o.trace > 0 && w.frame() % o.trace == 0) traceHero(game, out);
         }
         double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (status == 0) {

@@ -29,7 +29,7 @@ public:
         PlayOptions play;
         play.frames = o_.frames;
         play.stallFrames = kStall;
-        PlayResult r = playRoom(room_, eng::InputScript::parse(jumpScript(jumps)), play);
+        PlayResult r = playRoom(room_, eng::InputScript::parse(jumpScript(jumps) + o_.extra), play);
         Outcome out;
         out.won = r.won();
         out.end = r.failureFrame >= 0 ? r.failureFrame : r.stuckFrame >= 0 ? r.stuckFrame : r.framesRun;
@@ -120,12 +120,14 @@ private:
 FinderResult findJumps(const std::string& room, const FinderOptions& options, std::ostream* log) {
     Finder finder(room, options, log);
     FinderResult result;
-    std::vector<long> jumps;
-    Outcome walk = finder.run(jumps);
-    if (walk.won) {
+    std::vector<long> jumps = options.guess;
+    std::sort(jumps.begin(), jumps.end());
+    if (!jumps.empty() && finder.run(jumps).won) {
         result.won = true;
     } else {
-        result.won = finder.search(jumps, walk.end, walk.stuck);
+        jumps.clear();
+        Outcome walk = finder.run(jumps);
+        result.won = walk.won || finder.search(jumps, walk.end, walk.stuck);
     }
     result.jumps = jumps;
     result.runs = finder.runs;
@@ -136,11 +138,11 @@ FinderResult findJumps(const std::string& room, const FinderOptions& options, st
     return result;
 }
 
-void measureSlack(const std::string& room, long frames, FinderResult& result, int most) {
+void measureSlack(const std::string& room, long frames, FinderResult& result, int most, const std::string& extra) {
     PlayOptions play;
     play.frames = frames;
     auto wins = [&](const std::vector<long>& jumps) {
-        return playRoom(room, eng::InputScript::parse(jumpScript(jumps)), play).won();
+        return playRoom(room, eng::InputScript::parse(jumpScript(jumps) + extra), play).won();
     };
     result.slackEarly.assign(result.jumps.size(), 0);
     result.slackLate.assign(result.jumps.size(), 0);
@@ -157,20 +159,21 @@ void measureSlack(const std::string& room, long frames, FinderResult& result, in
     }
 }
 
-void centreJumps(const std::string& room, long frames, FinderResult& result, int passes, int most) {
+void centreJumps(const std::string& room, long frames, FinderResult& result, int passes, int most,
+                 const std::string& extra) {
     for (int pass = 0; pass < passes; ++pass) {
         bool moved = false;
-        measureSlack(room, frames, result, most);
+        measureSlack(room, frames, result, most, extra);
         for (std::size_t i = 0; i < result.jumps.size(); ++i) {
             const int shift = (result.slackLate[i] - result.slackEarly[i]) / 2;
             if (shift == 0) continue;
             result.jumps[i] += shift;
             moved = true;
-            measureSlack(room, frames, result, most); // the others' windows move with this one
+            measureSlack(room, frames, result, most, extra); // the others' windows move with this one
         }
         if (!moved) break;
     }
-    measureSlack(room, frames, result, most);
+    measureSlack(room, frames, result, most, extra);
 }
 
 } // namespace tools

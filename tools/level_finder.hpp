@@ -16,6 +16,8 @@ struct FinderOptions {
     int step = 2;        // frames between the candidates tried
     int maxJumps = 60;
     int maxRuns = 6000;  // a search that has not won by then gives up
+    std::string extra;   // input script lines played in every run besides the jumps (closing a tip, ...)
+    std::vector<long> guess; // jumps tried first: when they win, no search is made (to re-centre a replay)
 };
 
 struct FinderResult {
@@ -32,9 +34,11 @@ struct FinderResult {
 
 FinderResult findJumps(const std::string& room, const FinderOptions& options, std::ostream* log);
 // Measures the slack of each jump of a winning list (filled into result.slackEarly / slackLate), up to `most`.
-void measureSlack(const std::string& room, long frames, FinderResult& result, int most = 15);
+void measureSlack(const std::string& room, long frames, FinderResult& result, int most = 15,
+                  const std::string& extra = "");
 // Moves each jump of a winning list to the middle of the frames at which it still wins (the others kept),
 // a few passes over the list, so that every input gets as much slack on both sides as the layout allows.
-void centreJumps(const std::string& room, long frames, FinderResult& result, int passes = 3, int most = 20);
+void centreJumps(const std::string& room, long frames, FinderResult& result, int passes = 3, int most = 20,
+                 const std::string& extra = "");
 
 } // namespace tools

@@ -58,7 +58,9 @@ PlayResult playRoom(const std::string& room, const eng::InputScript& script, con
         const eng::Instance* h = w.room() == number ? w.first(hero) : nullptr;
         if (options.tracePath && h) result.path.push_back({w.frame(), h->x, h->y});
         if (options.stallFrames > 0 && h) {
-            if (std::abs(h->x - lastX) > 0.5) lastX = h->x, stillSince = w.frame();
+            // A dialog or an open tip holds the hero still on purpose: that is no wall.
+            if (std::abs(h->x - lastX) > 0.5 || game.global.paused != 0 || w.exists(objDiagInfo))
+                lastX = h->x, stillSince = w.frame();
             else if (w.frame() - stillSince >= options.stallFrames && result.exitFrame < 0) {
                 result.stuckFrame = stillSince;
                 break;

@@ -212,13 +212,19 @@ bool writeTextAtomic(const Path& path, std::string_view content, std::string* er
     return true;
 }
 
-std::vector<Path> walkBreadthFirst(const Path& root, const std::function<bool(const Path&)>& wanted) {
+std::vector<Path> walkBreadthFirst(const Path& root, const std::function<bool(const Path&)>& wanted,
+                                   std::size_t maxDepth) {
+    struct Folder {
+        Path path;
+        std::size_t depth;
+    };
     std::vector<Path> found;
-    std::deque<Path> folders{root};
+    std::deque<Folder> folders{{root, 0}};
     std::size_t entriesSeen = 0;
 
     while (!folders.empty() && entriesSeen < kMaxWalkEntries) {
-        Path folder = std::move(folders.front());
+        Path folder = std::move(folders.front().path);
+        const std::size_t depth = folders.front().depth;
         folders.pop_front();
 
         std::error_code ec;
@@ -237,13 +243,21 @@ std::vector<Path> walkBreadthFirst(const Path& root, const std::function<bool(co
             fs::file_status status = fs::symlink_status(entry, ec);
             if (ec) continue;
             if (status.type() == fs::file_type::directory) {
-                folders.push_back(std::move(entry));
+                if (depth < maxDepth) folders.push_back({std::move(entry), depth + 1});
             } else if (status.type() == fs::file_type::regular && wanted && wanted(entry)) {
                 found.push_back(std::move(entry));
             }
         }
     }
     return found;
+}
+
+bool canRead(const Path& path, std::size_t maxBytes) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) return false;
+    struct stat info {};
+    return ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) &&
+           static_cast<std::uintmax_t>(info.st_size) <= maxBytes;
 }
 
 Path defaultDataFolder() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -41,8 +42,13 @@ inline constexpr std::size_t kMaxWalkEntries = 100'000;
 
 // The regular files below root for which wanted() is true, breadth first: all entries of a folder, sorted by name,
 // come before the entries of any of its subfolders. Symbolic links below root are neither followed nor returned;
-// unreadable folders are skipped.
-std::vector<Path> walkBreadthFirst(const Path& root, const std::function<bool(const Path&)>& wanted);
+// unreadable folders are skipped. Folders more than maxDepth levels below root are not entered (the files of root
+// itself are at depth 0).
+std::vector<Path> walkBreadthFirst(const Path& root, const std::function<bool(const Path&)>& wanted,
+                                   std::size_t maxDepth = SIZE_MAX);
+
+// True if the path is a regular file of at most maxBytes that can be opened for reading.
+bool canRead(const Path& path, std::size_t maxBytes);
 
 // $XDG_DATA_HOME/tarnivo when that variable holds an absolute path, else $HOME/.local/share/tarnivo (the home
 // folder from the user database when HOME is unusable).

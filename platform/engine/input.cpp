@@ -6,6 +6,12 @@ namespace eng {
 
 void Input::keyDown(int code) {
     if (!validKey(code)) return;
+    // Backspace edits the typed text as a text field expects: the last character (all its UTF-8 bytes) goes.
+    if (code == key::Backspace && !keyboardString.empty()) {
+        std::size_t end = keyboardString.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(keyboardString[end]) & 0xC0) == 0x80) --end;
+        keyboardString.erase(end);
+    }
     if (!rawKey_[code]) rawKeyWentDown_[code] = true;
     rawKey_[code] = true;
 }

@@ -55,7 +55,8 @@ public:
     bool keyHeld(int code) const;
     bool keyReleased(int code) const;
     int lastKey = 0;
-    std::string keyboardString; // typed text, for text fields (the game edits and clears it)
+    std::string keyboardString; // typed text, for text fields (the game edits and clears it); Backspace removes
+                                // its last character
 
     bool mousePressed(MouseButton b) const { return mPressed_[idx(b)]; }
     bool mouseHeld(MouseButton b) const { return mHeld_[idx(b)]; }

@@ -3,6 +3,7 @@
 // draws nothing but answers text measurements the same way every time, so that headless runs (where every
 // draw event still runs, because some hold logic) behave exactly like the game.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,11 @@ public:
                          int /*yport*/, int /*wport*/, int /*hport*/) {}
     virtual void beginGui(double /*width*/, double /*height*/) {}
     virtual void endFrame() {}
+
+    // Makes a sprite number (already in the registry, one frame) draw a picture read from a PNG file: a picture
+    // the game did not paint, such as a published level's preview. False when it cannot be read, or when this
+    // renderer draws nothing.
+    virtual bool loadPicture(int /*sprite*/, const std::filesystem::path& /*file*/) { return false; }
 
     virtual void drawSprite(int /*sprite*/, int /*frame*/, double /*x*/, double /*y*/, double /*xscale*/,
                             double /*yscale*/, double /*angle*/, int /*blend*/, double /*alpha*/) {

@@ -15,9 +15,11 @@ std::vector<std::string_view> split(std::string_view line) {
     std::vector<std::string_view> out;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+            ++i;
         std::size_t j = i;
-        while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j]))) ++j;
+        while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j])))
+            ++j;
         if (j > i) out.push_back(line.substr(i, j - i));
         i = j;
     }
@@ -33,11 +35,11 @@ template <class T> bool num(std::string_view s, T& out) {
 
 int keyCodeByName(std::string_view name) {
     static const std::map<std::string, int, std::less<>> names = {
-        {"up", key::Up},         {"down", key::Down},   {"left", key::Left},       {"right", key::Right},
-        {"escape", key::Escape}, {"space", key::Space}, {"enter", key::Enter},     {"backspace", key::Backspace},
-        {"shift", key::Shift},   {"control", key::Control}, {"alt", key::Alt},     {"tab", key::Tab},
-        {"delete", key::Delete}, {"f1", key::F1},       {"f11", key::F11},         {"f12", key::F12},
-        {"equals", key::Equals}, {"minus", key::Minus}, {"pageup", key::PageUp},   {"pagedown", key::PageDown}};
+        {"up", key::Up},         {"down", key::Down},       {"left", key::Left},     {"right", key::Right},
+        {"escape", key::Escape}, {"space", key::Space},     {"enter", key::Enter},   {"backspace", key::Backspace},
+        {"shift", key::Shift},   {"control", key::Control}, {"alt", key::Alt},       {"tab", key::Tab},
+        {"delete", key::Delete}, {"f1", key::F1},           {"f11", key::F11},       {"f12", key::F12},
+        {"equals", key::Equals}, {"minus", key::Minus},     {"pageup", key::PageUp}, {"pagedown", key::PageDown}};
     if (auto it = names.find(name); it != names.end()) return it->second;
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) return key::letter(name[0]);
     int code;
@@ -47,11 +49,11 @@ int keyCodeByName(std::string_view name) {
 
 int padButtonByName(std::string_view name) {
     static const std::map<std::string, int, std::less<>> names = {
-        {"face1", gp::Face1},        {"face2", gp::Face2},        {"face3", gp::Face3},
-        {"face4", gp::Face4},        {"shoulderl", gp::ShoulderL}, {"shoulderr", gp::ShoulderR},
-        {"triggerl", gp::TriggerL},  {"triggerr", gp::TriggerR},  {"select", gp::Select},
-        {"start", gp::Start},        {"stickl", gp::StickL},      {"stickr", gp::StickR},
-        {"up", gp::PadUp},           {"down", gp::PadDown},       {"left", gp::PadLeft},
+        {"face1", gp::Face1},       {"face2", gp::Face2},         {"face3", gp::Face3},
+        {"face4", gp::Face4},       {"shoulderl", gp::ShoulderL}, {"shoulderr", gp::ShoulderR},
+        {"triggerl", gp::TriggerL}, {"triggerr", gp::TriggerR},   {"select", gp::Select},
+        {"start", gp::Start},       {"stickl", gp::StickL},       {"stickr", gp::StickR},
+        {"up", gp::PadUp},          {"down", gp::PadDown},        {"left", gp::PadLeft},
         {"right", gp::PadRight}};
     if (auto it = names.find(name); it != names.end()) return it->second;
     int code;
@@ -88,10 +90,20 @@ InputScript InputScript::parse(std::string_view text) {
                 s.events.push_back(down);
             }
         };
-        if (verb == "move" && w.size() == 5 && w[2] == "mouse") {
+        if (verb == "type" && w.size() >= 3) {
+            // The text is the rest of the line after "type ", spaces inside it kept.
+            const auto from = static_cast<std::size_t>(w[2].data() - line.data());
+            e.kind = ScriptEvent::Kind::Text;
+            e.text = std::string(line.substr(from));
+            while (!e.text.empty() && (e.text.back() == ' ' || e.text.back() == '\t' || e.text.back() == '\r'))
+                e.text.pop_back();
+            s.events.push_back(e);
+        } else if (verb == "move" && w.size() == 5 && w[2] == "mouse") {
             e.kind = ScriptEvent::Kind::MouseMove;
-            if (!num(w[3], e.x) || !num(w[4], e.y)) fail("expected X Y");
-            else s.events.push_back(e);
+            if (!num(w[3], e.x) || !num(w[4], e.y))
+                fail("expected X Y");
+            else
+                s.events.push_back(e);
         } else if ((verb == "connect" || verb == "disconnect") && w.size() == 3 && w[2] == "pad") {
             e.kind = verb == "connect" ? ScriptEvent::Kind::PadConnect : ScriptEvent::Kind::PadDisconnect;
             s.events.push_back(e);
@@ -100,7 +112,8 @@ InputScript InputScript::parse(std::string_view text) {
                 {"lh", gp::AxisLH}, {"lv", gp::AxisLV}, {"rh", gp::AxisRH}, {"rv", gp::AxisRV}};
             auto it = axes.find(w[3]);
             e.kind = ScriptEvent::Kind::PadAxis;
-            if (it == axes.end() || !num(w[4], e.x)) fail("expected an axis and a value");
+            if (it == axes.end() || !num(w[4], e.x))
+                fail("expected an axis and a value");
             else {
                 e.code = it->second;
                 s.events.push_back(e);
@@ -108,7 +121,8 @@ InputScript InputScript::parse(std::string_view text) {
         } else if (verb == "press" || verb == "release" || tap) {
             bool down = verb != "release";
             if (w.size() >= 3 && w[2] == "mouse") {
-                static const std::map<std::string, int, std::less<>> buttons = {{"left", 0}, {"right", 1}, {"middle", 2}};
+                static const std::map<std::string, int, std::less<>> buttons = {
+                    {"left", 0}, {"right", 1}, {"middle", 2}};
                 auto it = w.size() == 6 ? buttons.find(w[3]) : buttons.end();
                 if (it == buttons.end() || !num(w[4], e.x) || !num(w[5], e.y)) {
                     fail("expected mouse BUTTON X Y");
@@ -146,14 +160,18 @@ InputScript InputScript::parse(std::string_view text) {
 }
 
 void InputScript::feed(long frame, World& world) const {
-    auto it = std::lower_bound(events.begin(), events.end(), frame,
-                               [](const ScriptEvent& e, long f) { return e.frame < f; });
+    auto it =
+        std::lower_bound(events.begin(), events.end(), frame, [](const ScriptEvent& e, long f) { return e.frame < f; });
     for (; it != events.end() && it->frame == frame; ++it) {
         const ScriptEvent& e = *it;
         Input& in = world.input;
         switch (e.kind) {
-        case ScriptEvent::Kind::KeyDown: in.keyDown(e.code); break;
-        case ScriptEvent::Kind::KeyUp: in.keyUp(e.code); break;
+        case ScriptEvent::Kind::KeyDown:
+            in.keyDown(e.code);
+            break;
+        case ScriptEvent::Kind::KeyUp:
+            in.keyUp(e.code);
+            break;
         case ScriptEvent::Kind::MouseMove:
         case ScriptEvent::Kind::MouseDown:
         case ScriptEvent::Kind::MouseUp:
@@ -161,11 +179,24 @@ void InputScript::feed(long frame, World& world) const {
             if (e.kind == ScriptEvent::Kind::MouseDown) in.mouseDown(static_cast<MouseButton>(e.code));
             if (e.kind == ScriptEvent::Kind::MouseUp) in.mouseUp(static_cast<MouseButton>(e.code));
             break;
-        case ScriptEvent::Kind::PadDown: in.gamepadDown(0, e.code); break;
-        case ScriptEvent::Kind::PadUp: in.gamepadUp(0, e.code); break;
-        case ScriptEvent::Kind::PadConnect: in.gamepadConnect(0, true); break;
-        case ScriptEvent::Kind::PadDisconnect: in.gamepadConnect(0, false); break;
-        case ScriptEvent::Kind::PadAxis: in.gamepadAxis(0, e.code, e.x); break;
+        case ScriptEvent::Kind::PadDown:
+            in.gamepadDown(0, e.code);
+            break;
+        case ScriptEvent::Kind::PadUp:
+            in.gamepadUp(0, e.code);
+            break;
+        case ScriptEvent::Kind::PadConnect:
+            in.gamepadConnect(0, true);
+            break;
+        case ScriptEvent::Kind::PadDisconnect:
+            in.gamepadConnect(0, false);
+            break;
+        case ScriptEvent::Kind::PadAxis:
+            in.gamepadAxis(0, e.code, e.x);
+            break;
+        case ScriptEvent::Kind::Text:
+            in.textTyped(e.text);
+            break;
         }
     }
 }

@@ -8,6 +8,7 @@
 //                                               select start stickl stickr up down left right, or a code
 //   FRAME connect pad | disconnect pad
 //   FRAME axis pad lh|lv|rh|rv VALUE
+//   FRAME type TEXT                             TEXT: the rest of the line, as typed on the keyboard
 //
 // An event of frame F is seen in frame F's input snapshot; a tap is a press in F and a release in F + 1.
 // '#' starts a comment. Gamepad events go to slot 0.
@@ -21,10 +22,11 @@ class World;
 
 struct ScriptEvent {
     long frame = 0;
-    enum class Kind { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, PadDown, PadUp, PadConnect, PadDisconnect, PadAxis };
+    enum class Kind { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, PadDown, PadUp, PadConnect, PadDisconnect, PadAxis, Text };
     Kind kind = Kind::KeyDown;
     int code = 0;      // key code, mouse button (0 left, 1 right, 2 middle), pad button or axis
     double x = 0, y = 0; // room position, or the axis value in x
+    std::string text;    // typed text
 };
 
 struct InputScript {

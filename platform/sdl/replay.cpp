@@ -112,6 +112,18 @@ void SdlRenderer::replay(const RecordedFrame& f) {
         const Mapping& m = c.gui ? gui : room;
         switch (c.kind) {
         case CmdKind::Sprite: {
+            if (auto loose = loose_.find(c.sprite); loose != loose_.end()) {
+                // A picture read from a file has a texture of its own: the batch so far goes first.
+                batch.flush();
+                const SDL_FPoint a = m(c.x, c.y);
+                const SDL_FRect to{a.x, a.y, static_cast<float>(loose->second.w * c.xscale * m.kx),
+                                   static_cast<float>(loose->second.h * c.yscale * m.ky)};
+                const SDL_Color col = colorOf(c.color, c.alpha);
+                SDL_SetTextureColorMod(loose->second.texture, col.r, col.g, col.b);
+                SDL_SetTextureAlphaMod(loose->second.texture, col.a);
+                SDL_RenderCopyF(r, loose->second.texture, nullptr, &to);
+                break;
+            }
             const FrameRef* fr = frameOf(c.sprite, c.frame);
             const eng::SpriteInfo* info = registry_ ? registry_->sprite(c.sprite) : nullptr;
             if (!fr || !info) break;

@@ -17,6 +17,20 @@ SdlRenderer::~SdlRenderer() {
     for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
     for (SDL_Texture* t : smoothPages_) SDL_DestroyTexture(t);
     if (picture_) SDL_DestroyTexture(picture_);
+    for (auto& [sprite, picture] : loose_) SDL_DestroyTexture(picture.texture);
+}
+
+bool SdlRenderer::loadPicture(int sprite, const std::filesystem::path& file) {
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (!surface) return false;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(window_.renderer(), surface);
+    const int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return false;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (auto old = loose_.find(sprite); old != loose_.end()) SDL_DestroyTexture(old->second.texture);
+    loose_[sprite] = {texture, w, h};
+    return true;
 }
 
 int SdlRenderer::atlasPageSize() const {

@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,7 @@ public:
     void beginGui(double width, double height) override;
     void endFrame() override;
     void setCurrentInstance(std::int64_t instance) override;
+    bool loadPicture(int sprite, const std::filesystem::path& file) override;
     void drawSprite(int sprite, int frame, double x, double y, double xscale, double yscale, double angle, int blend,
                     double alpha) override;
     void drawSpriteStretched(int sprite, int frame, double x, double y, double w, double h, int blend,
@@ -92,6 +94,12 @@ private:
     std::vector<SDL_FRect> whiteUv_;
     std::vector<std::vector<FrameRef>> sprites_;
     std::vector<FrameRef> backgrounds_;
+    // Pictures read from files, by sprite number; drawn on their own, between the batches.
+    struct LoosePicture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    std::map<int, LoosePicture> loose_;
     SDL_Texture* picture_ = nullptr;
     int pictureW_ = 0, pictureH_ = 0;
     bool pointerVisible_ = true;

@@ -10,7 +10,7 @@
 //   <data>/steam/leaderboards.ini   [<board>] count, name<k>, score<k> for k = 1..count, best first
 //   <data>/steam/cloud/<name>       cloud files
 //   <data>/steam/screenshots/       pictures handed over by addScreenshot
-//   <data>/workshop/<item id>/      a published item: its file, its preview and item.ini (title, description,
+//   <data>/published/<item id>/     a published item: its file, its preview and item.ini (title, description,
 //                                   owner, file, preview)
 //
 // Leaderboards: every board the game uses holds run times in seconds, so a lower score is better; each user keeps
@@ -65,7 +65,7 @@ class LocalSteam : public SteamService {
 
     // Where the state lives, for tools and tests.
     std::filesystem::path steamFolder() const { return data_ / "steam"; }
-    std::filesystem::path workshopFolder() const { return data_ / "workshop"; }
+    std::filesystem::path workshopFolder() const { return data_ / "published"; }
     std::filesystem::path cloudFolder() const { return steamFolder() / "cloud"; }
 
   private:

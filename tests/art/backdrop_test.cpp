@@ -25,10 +25,11 @@ int columnStep(const art::Canvas& c, int a, int b) {
     return step;
 }
 
-TEST(ArtBackdrop, WorldOneLayersRunOnWhereTheyRepeat) {
+TEST(ArtBackdrop, WorldOneAndTheWesternLayersRunOnWhereTheyRepeat) {
     gametest::GameFixture game;
     const eng::Registry& reg = game.game->registry;
-    for (const char* name : {"bgW1Sky", "bgW1Clouds", "bgW1HillsFar", "bgW1HillsMid", "bgW1HillsNear"}) {
+    for (const char* name : {"bgW1Sky", "bgW1Clouds", "bgW1HillsFar", "bgW1HillsMid", "bgW1HillsNear", "bgW5Wisps",
+                             "bgW5MesasFar", "bgW5Buttes", "bgW5Dunes", "bgW5DunesNear"}) {
         SCOPED_TRACE(name);
         const eng::BackgroundInfo* info = reg.background(reg.backgroundNumber(name));
         ASSERT_NE(info, nullptr);

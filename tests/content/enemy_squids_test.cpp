@@ -243,12 +243,18 @@ struct ContentSquidEditorRoom : EnemyRoom {};
 
 TEST_F(ContentSquidEditorRoom, AHiddenWreckMakesExactlyOneLord) {
     startWith("instance objSquidCyborgDead 1000 600\n", rooLE_Small);
+    global().playTesting = 1; // wrecks are stomped in a playtest
     stompOn(1016, 600);
     runFrames(60);
     EXPECT_EQ(world().count(objSquidCyborgAlive), 1);
     auto* wreck = first<ObjSquidCyborgDead>();
     ASSERT_NE(wreck, nullptr) << "hidden, not removed";
     EXPECT_FALSE(wreck->visible);
+
+    // Once the playtest is over, the lord that no dummy owns takes itself away at the end of its step.
+    global().playTesting = 0;
+    runFrames(1);
+    EXPECT_EQ(world().count(objSquidCyborgAlive), 0);
 }
 
 } // namespace

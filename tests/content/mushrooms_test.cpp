@@ -1,6 +1,7 @@
 // Mushrooms: a landing on the cap bounces (myjump x mypower) and marks it touched; any touch cools it down for
 // 30 frames; an ordinary mushroom passed by 96 px without a bounce is a paradox, raised at its next 10-frame test.
 #include "content/mushrooms.hpp"
+#include "play/tip_dialog.hpp"
 #include "tests/content/content_fixture.hpp"
 
 using contenttest::ContentRoom;
@@ -107,6 +108,35 @@ TEST_F(ContentMushrooms, ASuperMushroomMayBePassedUntouched) {
     hold(100, 300);
     runFrames(40);
     EXPECT_TRUE(game.reports.empty());
+}
+
+// The mushroom rain level: the tip opens once the hero is at x 1352 or less, once a room start, for one mushroom.
+TEST_F(ContentMushrooms, TheMushroomTipOpensOnceWhenTheHeroComesToX1352InTheRainLevel) {
+    auto tips = [&] {
+        int n = 0;
+        world().forEach(objDiagInfo, [&](eng::Instance&) { ++n; });
+        return n;
+    };
+    start("instance objPlayer 1400 300\ninstance objMushroom1 1000 600\ninstance objMushroom2 600 600\n",
+          rooW1_Level10_4_2);
+    hold(1353, 300);
+    runToRoomFrame(30);
+    EXPECT_EQ(tips(), 0) << "not yet: the hero is right of x 1352";
+    hold(1352, 300);
+    runFrames(3);
+    EXPECT_EQ(tips(), 1);
+    EXPECT_EQ(world().first<ObjDiagInfo>()->mySpr, sprTipMushroom);
+    world().first<ObjDiagInfo>()->close();
+    runFrames(12);
+    EXPECT_EQ(tips(), 0) << "once a room start, for every mushroom";
+
+    // Elsewhere, and with tips off, no mushroom opens it.
+    for (int room : {rooW1_Level10_4_1, rooW1_Level10_4_2}) {
+        start("instance objPlayer 1000 300\ninstance objMushroom1 1000 600\n", room);
+        global().tooltips = room == rooW1_Level10_4_2 ? 0 : 1;
+        runToRoomFrame(30);
+        EXPECT_EQ(tips(), 0) << room;
+    }
 }
 
 TEST_F(ContentMushrooms, NoHeroNoPassTest) {

@@ -1,6 +1,7 @@
 // Room files and input scripts: the text forms that rooms and replays are kept in.
 #include <gtest/gtest.h>
 
+#include "platform/engine/input.hpp"
 #include "platform/engine/room_file.hpp"
 #include "platform/headless/input_script.hpp"
 
@@ -43,6 +44,22 @@ TEST(EngineInputScript, ParsesEveryEventKindAndRejectsBadLines) {
     EXPECT_EQ(s.events.back().frame, 13) << "a tap releases one frame later";
     EXPECT_EQ(eng::keyCodeByName("up"), 38);
     EXPECT_EQ(eng::padButtonByName("triggerr"), 32776);
+}
+
+TEST(EngineInputScript, TypedTextKeepsItsSpacesAndBackspaceTakesOneCharacter) {
+    const auto s = eng::InputScript::parse("2 type My Level  # a name\n3 tap backspace\n");
+    ASSERT_TRUE(s.errors.empty());
+    ASSERT_EQ(s.events.size(), 3u);
+    EXPECT_EQ(s.events[0].text, "My Level");
+    eng::Input in;
+    in.textTyped("caf\xc3\xa9");
+    in.keyDown(eng::key::Backspace);
+    EXPECT_EQ(in.keyboardString, "caf") << "the whole of a two-byte letter goes";
+    for (int k = 0; k < 4; ++k) {
+        in.keyUp(eng::key::Backspace);
+        in.keyDown(eng::key::Backspace);
+    }
+    EXPECT_EQ(in.keyboardString, "") << "nothing more to take";
 }
 
 } // namespace

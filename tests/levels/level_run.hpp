@@ -40,15 +40,18 @@ std::string without(const std::string& script, const std::string& event);
 struct Level {
     const char* room;
     long budget; // frames the runner gets; the exit must come before the end
+    // A boss that lies dead until the hero's first stomp: walking his pen without a jump, nothing ever happens,
+    // so nothing fails either (the level is not won all the same).
+    bool waitsForTheFirstStomp = false;
 };
 
-// A replay changed in one place, and the paradox it must raise.
+// A replay changed in one place, and the paradox it must raise ("" for a move that only leaves the level unwon).
 struct WrongMove {
     const char* room;
     const char* what;
     const char* removed; // the replay's event line taken out ("" for none)
     const char* added;   // an event line put in ("" for none)
-    const char* code;    // the paradox it raises
+    const char* code;    // the paradox it raises; "" for none
     long budget = 720;   // frames the runner gets
 };
 

@@ -100,7 +100,9 @@ TEST_P(LevelReplay, WalkingThroughWithoutJumpingNeverWins) {
     const Level& level = GetParam();
     LevelRun run = runLevel(level.room, "", level.budget);
     EXPECT_EQ(run.exitFrame, -1);
-    EXPECT_GT(run.failureFrame, 0);
+    if (!level.waitsForTheFirstStomp) {
+        EXPECT_GT(run.failureFrame, 0);
+    }
 }
 
 TEST_P(LevelWrongMove, RaisesItsParadoxAndTheLevelIsNotWon) {

@@ -138,6 +138,35 @@ TEST(ResultCustom, NextPlaysTheNextFileOfTheListOrReturnsToTheBrowser) {
     EXPECT_EQ(none.world().room(), rooMenuLevelWorldCustom) << "no list: back to the browser";
 }
 
+// The next level's file is outside input: its numbers are checked, and a file too large to be a level is none.
+TEST(ResultCustom, NextTakesDefaultsForFaultyNumbersAndRefusesAHugeFile) {
+    struct Case {
+        std::string body;
+        int room;
+        int music;
+        double powerup;
+    } cases[] = {
+        {"size=2\nmusic=1e300\npowerup=7\n", rooLE_MediumPlay, 6, -100}, // the play room reads music again
+        {"size=9\nmusic=8\npowerup=3\n", rooLE_SmallPlay, 8, 3},
+        {"size=3\n;" + std::string(8u << 20, 'x') + "\n", rooMenuLevelWorldCustom, -1, -100}, // the browser resets it
+    };
+    for (const Case& c : cases) {
+        ResultGame t;
+        const std::filesystem::path level = t.data.path / "tarnivocustomlevelnext.ini";
+        std::ofstream(level) << "[level]\n" << c.body;
+        t.startRoom(rooLE_SmallPlay);
+        t.global().customLevels = {level.string()};
+        t.global().customMusic = -1;
+        t.global().customPlayerPowerup = -1;
+        scrNewRoomCustom(t.controller());
+        t.input("1 tap z");
+        t.runTo(t.world().frame() + 1);
+        EXPECT_EQ(t.world().room(), c.room) << c.body.substr(0, 30);
+        EXPECT_EQ(t.global().customMusic, c.music);
+        EXPECT_EQ(t.global().customPlayerPowerup, c.powerup);
+    }
+}
+
 TEST(ResultCustom, MenuReturnsToTheBrowserAndTheScreenEndsTheRun) {
     ResultGame t;
     t.startRoom(rooLE_SmallPlay);

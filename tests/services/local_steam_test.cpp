@@ -194,7 +194,7 @@ TEST_F(ServicesLocalSteam, PublishCopiesTheLevelAndPreviewAndAnswersNextFrame) {
     EXPECT_EQ(answer.real("ok"), 1);
     const long item = static_cast<long>(answer.real("item_id"));
     ASSERT_GT(item, 0);
-    const fs::path folder = data() / "workshop" / std::to_string(item);
+    const fs::path folder = data() / "published" / std::to_string(item);
     EXPECT_EQ(readFile(folder / "tnlevel_lena_bridge.ini"), "[level]\nname=\"bridge\"\n");
     EXPECT_EQ(readFile(folder / "tnlevel_lenabridge.png"), "picture bytes");
     auto info = eng::IniFile::open(folder / "item.ini");
@@ -223,7 +223,7 @@ TEST_F(ServicesLocalSteam, PublishFromCloudFilesAndWithoutPreview) {
     auto answers = steam.takeAnswers(0);
     ASSERT_EQ(answers.size(), 1u);
     ASSERT_EQ(answers[0].real("ok"), 1) << answers[0].str("error");
-    const fs::path folder = data() / "workshop" / eng::formatNumber(answers[0].real("item_id"));
+    const fs::path folder = data() / "published" / eng::formatNumber(answers[0].real("item_id"));
     EXPECT_EQ(readFile(folder / "tnlevel_lena_hill.ini"), "level text");
     EXPECT_EQ(eng::IniFile::open(folder / "item.ini").readString("item", "preview", "?"), "");
 }
@@ -236,7 +236,7 @@ TEST_F(ServicesLocalSteam, PublishOfAMissingFileAnswersWithAnError) {
     EXPECT_EQ(answers[0].real("id"), id);
     EXPECT_EQ(answers[0].real("ok", -1), 0);
     EXPECT_FALSE(answers[0].str("error").empty());
-    EXPECT_FALSE(fs::exists(data() / "workshop" / "1"));
+    EXPECT_FALSE(fs::exists(data() / "published" / "1"));
 }
 
 TEST_F(ServicesLocalSteam, CloudFilesStayInTheCloudFolder) {

@@ -42,8 +42,12 @@ struct GameFixture {
     // Replaces a room's contents (the room keeps its number and name) with the given text in the room file
     // format, e.g. "size 2048 768\ninstance objPlayer 1500 600\n".
     void setRoom(int number, const std::string& text) {
+        // Nothing of the room's data file stays: its views, backgrounds and size belong to its level.
         eng::RoomInfo* r = game->registry.roomMutable(number);
-        r->instances.clear();
+        eng::RoomInfo fresh;
+        fresh.number = r->number;
+        fresh.name = r->name;
+        *r = fresh;
         eng::parseRoomText(text, game->registry, *r);
     }
     // Gives a room whose data file does not exist yet an empty one, so that a test can pass through it (the game

@@ -89,6 +89,17 @@ TEST(LevelFinder, FindsAReplayThatWinsALevelAndMeasuresItsSlack) {
     for (std::size_t i = 0; i < r.jumps.size(); ++i) EXPECT_GE(r.slackEarly[i] + r.slackLate[i], 4) << r.jumps[i];
 }
 
+TEST(LevelFinder, AWinningGuessIsKeptWithoutASearch) {
+    // The level's own replay as the guess: one run wins it, and those are the jumps handed back.
+    tools::FinderOptions options;
+    options.frames = 720;
+    options.guess = {527, 50, 121, 290, 350, 410};
+    tools::FinderResult r = tools::findJumps("rooW1_Level1_9", options, nullptr);
+    ASSERT_TRUE(r.won);
+    EXPECT_EQ(r.runs, 1);
+    EXPECT_EQ(r.jumps, (std::vector<long>{50, 121, 290, 350, 410, 527}));
+}
+
 TEST(LevelFinder, ReportsHowFarItGotWhenARoomCannotBeWon) {
     // Runs far too short to reach the exit: the search gives up within its budget of runs.
     tools::FinderOptions options;

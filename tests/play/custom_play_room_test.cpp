@@ -3,7 +3,8 @@
 #include <fstream>
 
 #include "platform/data/list_text.hpp"
-#include "play/custom_level.hpp"
+#include "editor/level_file.hpp"
+#include "editor/level_rooms.hpp"
 #include "tests/play/play_fixture.hpp"
 
 using playtest::PlayRoom;
@@ -34,7 +35,7 @@ struct PlayCustomLevel : PlayRoom {
 
 TEST_F(PlayCustomLevel, BuildsTheLevelsObjectsAndSettings) {
     play(writeLevel("size=2\nweather=0\nmusic=4\nwinmsg=\"well done\"\nbg2x=100\n" +
-                    data({std::string("objBlock1"), 64.0, 600.0, std::string("objBlock1"), 96.0, 600.0})));
+                    data({std::string("objLEP_BlocksGrassMid"), 64.0, 600.0, std::string("objLEP_BlocksGrassMid"), 96.0, 600.0})));
     EXPECT_EQ(world().count(objBlock1), 2);
     EXPECT_EQ(global().customRoomSize, 2);
     EXPECT_EQ(global().customMusic, 4);
@@ -44,7 +45,7 @@ TEST_F(PlayCustomLevel, BuildsTheLevelsObjectsAndSettings) {
 }
 
 TEST_F(PlayCustomLevel, ItsMusicStartsAloneAndARestartBuildsTheLevelAgain) {
-    std::filesystem::path level = writeLevel("music=4\n" + data({std::string("objBlock1"), 64.0, 600.0}));
+    std::filesystem::path level = writeLevel("music=4\n" + data({std::string("objLEP_BlocksGrassMid"), 64.0, 600.0}));
     startIn(rooMenuAchievements, "");
     game.setRoom(rooLE_SmallPlay, "size 2048 768\ninstance objPlayer 1500 552\ninstance objController 0 0\n");
     global().musicOn = 1;
@@ -81,8 +82,8 @@ TEST_F(PlayCustomLevel, NumbersOutOfRangeTakeTheDefaults) {
 TEST_F(PlayCustomLevel, OnlyObjectsTheEditorCanPlaceAreBuilt) {
     play(writeLevel(data({std::string("objController"), 0.0, 0.0, std::string("objDiagFail"), 10.0, 10.0,
                           std::string("objPlayer"), 100.0, 100.0, std::string("objNoSuchThing"), 1.0, 1.0,
-                          std::string("objBlock1"), 1e300, 5.0, 5.0, 6.0, 7.0, std::string("objBlock1"), 64.0,
-                          600.0})));
+                          std::string("objBlock1"), 32.0, 32.0, std::string("objLEP_BlocksGrassMid"), 1e300, 5.0, 5.0, 6.0,
+                          7.0, std::string("objLEP_BlocksGrassMid"), 64.0, 600.0})));
     EXPECT_EQ(world().count(objController), 1);
     EXPECT_EQ(world().count(objDiagFail), 0);
     EXPECT_EQ(world().count(objPlayer), 0);
@@ -90,8 +91,8 @@ TEST_F(PlayCustomLevel, OnlyObjectsTheEditorCanPlaceAreBuilt) {
 }
 
 TEST_F(PlayCustomLevel, FaultyDataBuildsNothingAndTheRoomStillRuns) {
-    for (const char* text : {"data=[\"objBlock1\",64,", "data=[[1,2,3]]", "data=\"not a list\"",
-                             "data=[\"objBlock1\",64,600,\"objBlock1\",96]"}) {
+    for (const char* text : {"data=[\"objLEP_BlocksGrassMid\",64,", "data=[[1,2,3]]", "data=\"not a list\"",
+                             "data=[\"objLEP_BlocksGrassMid\",64,600,\"objLEP_BlocksGrassMid\",96]"}) {
         playtest::PlayGame g;
         std::filesystem::path p = g.game.data.path / "tarnivocustomlevel2.ini";
         std::ofstream(p) << "[level]\n" << text << "\n";
@@ -106,8 +107,8 @@ TEST_F(PlayCustomLevel, FaultyDataBuildsNothingAndTheRoomStillRuns) {
 }
 
 TEST_F(PlayCustomLevel, AFileOver8MiBIsRefused) {
-    std::string big(kMaxLevelFileBytes + 1, ' ');
-    play(writeLevel("size=3\n" + data({std::string("objBlock1"), 64.0, 600.0}) + ";" + big + "\n"));
+    std::string big(level_file::kMaxFileBytes + 1, ' ');
+    play(writeLevel("size=3\n" + data({std::string("objLEP_BlocksGrassMid"), 64.0, 600.0}) + ";" + big + "\n"));
     EXPECT_EQ(world().count(objBlock1), 0);
     EXPECT_EQ(global().customRoomSize, 1) << "nothing of the file is read";
 }
@@ -116,17 +117,6 @@ TEST_F(PlayCustomLevel, AMissingFileBuildsNothing) {
     play(game.data.path / "gone.ini");
     EXPECT_EQ(world().room(), rooLE_SmallPlay);
     EXPECT_EQ(world().count(objBlock1), 0);
-}
-
-TEST(PlayLevelFile, OnePlayerStartAtMost) {
-    gametest::GameFixture g;
-    const int marker = g.game->registry.objectNumber("objLE_DummyPlayer");
-    if (marker < 0) GTEST_SKIP() << "the editor's start marker is not in the tables yet";
-    std::filesystem::path p = g.data.path / "two.ini";
-    std::ofstream(p) << "[level]\ndata=[\"objLE_DummyPlayer\",1,2,\"objLE_DummyPlayer\",3,4]\n";
-    LevelFileRead read = readLevelFile(p, g.game->registry, "msg", 0);
-    ASSERT_TRUE(read.ok);
-    EXPECT_EQ(read.level.objects.size(), 1u);
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+// World 2's levels, in play order after its boss (level 29 down to level 1), and their wrong moves.
+#include "tests/levels/level_run.hpp"
+
+namespace leveltest {
+namespace {
+
+constexpr Level kWorld2[] = {
+    {"rooW2_Level10_10_2", 720}, {"rooW2_Level10_10_1", 800}, {"rooW2_Level10_9_2", 860},
+    {"rooW2_Level10_9_1", 1000}, {"rooW2_Level10_8", 860},
+};
+
+constexpr WrongMove kWorld2WrongMoves[] = {
+    // Level 29: snow ground, jumped as the meadow was; faint coins touched, bright ones left.
+    {"rooW2_Level10_10_2", "no jump over the first gap", "80 tap up", "", "00x0e08"},
+    {"rooW2_Level10_10_2", "no jump to the faint coin on the flat snow", "261 tap up", "", "0x00b02"},
+    {"rooW2_Level10_10_2", "an early jump into the bright coin", "261 tap up", "235 tap up\n", "00x0e08"},
+    // Level 28: living soldiers are jumped clean over: walking into one hurts, landing on one kills it.
+    {"rooW2_Level10_10_1", "walking into the soldier on the shelf", "65 tap up", "", "0x00c04", 800},
+    {"rooW2_Level10_10_1", "landing on the soldier on the shelf", "65 tap up", "40 tap up\n", "0xf0c02", 800},
+    {"rooW2_Level10_10_1", "walking into the soldier on the bank", "429 tap up", "", "0x00c04", 800},
+    // Level 27: every stomped soldier is stomped back to life, a pair of them with one bounce.
+    {"rooW2_Level10_9_2", "the first soldier left lying", "46 tap up", "", "0x03h01", 860},
+    {"rooW2_Level10_9_2", "no jump over the spiked gap", "137 tap up", "", "00x0e08", 860},
+    {"rooW2_Level10_9_2", "the last soldier left lying", "603 tap up", "", "0x03h01", 860},
+    // Level 26: each burned soldier's fireball is caught while it is lit beside the hero.
+    {"rooW2_Level10_9_1", "the first fireball let past", "293 tap z", "", "0xh00f09", 1000},
+    {"rooW2_Level10_9_1", "a catch before the fireball is lit", "293 tap z", "270 tap z\n", "0xh00f09", 1000},
+    {"rooW2_Level10_9_1", "no jump over the second gap", "358 tap up", "", "00x0e08", 1000},
+    {"rooW2_Level10_9_1", "the last fireball let past", "802 tap z", "", "0xh00f09", 1000},
+    // Level 25: fragile ice carries a hero who keeps moving and crumbles under one who stays.
+    {"rooW2_Level10_8", "no jump onto the first step of ice", "131 tap up", "", "00x0e08", 860},
+    {"rooW2_Level10_8", "staying on the island", "416 tap up", "", "00x0e08", 860},
+    {"rooW2_Level10_8", "a late jump off the last stone", "591 tap up", "601 tap up\n", "00x0e08", 860},
+    // Level 24: in the falling snow, the living soldiers are jumped over and the stomped ones stomped.
+    {"rooW2_Level10_7_2", "walking into the first soldier", "44 tap up", "", "0x00c04", 940},
+    {"rooW2_Level10_7_2", "the first stomped soldier left lying", "119 tap up", "", "0x03h01", 940},
+    {"rooW2_Level10_7_2", "walking into the soldier on the terrace", "258 tap up", "", "0x00c04", 940},
+};
+
+} // namespace
+
+TARNIVO_LEVELS(World2, kWorld2, kWorld2WrongMoves);
+
+} // namespace leveltest
