@@ -5,8 +5,8 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld2Lower[] = {
-    {"rooW2_Level10_3_3", 960}, {"rooW2_Level10_3_2", 800}, {"rooW2_Level10_3_1", 780},
-    {"rooW2_Level10_4", 1260},  {"rooW2_Level10_3", 1100},
+    {"rooW2_Level10_3_3", 960}, {"rooW2_Level10_3_2", 800}, {"rooW2_Level10_3_1", 780}, {"rooW2_Level10_4", 1260},
+    {"rooW2_Level10_3", 1100},  {"rooW2_Level10_2", 1020},  {"rooW2_Level10_1", 1540},
 };
 
 constexpr WrongMove kWorld2LowerWrongMoves[] = {
@@ -37,6 +37,11 @@ constexpr WrongMove kWorld2LowerWrongMoves[] = {
     {"rooW2_Level10_2", "walking into the low craft", "155 tap up", "", "0x00c04", 1020},
     {"rooW2_Level10_2", "the giant from behind not jumped", "213 tap up", "", "0x00c04", 1020},
     {"rooW2_Level10_2", "a jump under the high craft", "", "620 tap up\n", "0x00c04", 1020},
+    // Level 9: everything before the roll, each met the way its own level taught.
+    {"rooW2_Level10_1", "walking into the first giant", "45 tap up", "", "0x00c04", 1540},
+    {"rooW2_Level10_1", "the stomped soldier left lying", "285 tap up", "", "0x03h01", 1540},
+    {"rooW2_Level10_1", "the fireball let past", "721 tap z", "", "0xh00f09", 1540},
+    {"rooW2_Level10_1", "the faint coin on the last field left untouched", "969 tap up", "", "0x00b02", 1540},
 };
 
 } // namespace
