@@ -7,6 +7,7 @@ namespace {
 constexpr Level kWorld5Last[] = {
     {"rooW5_Level10_3", 1300},
     {"rooW5_Level10_2", 900},
+    {"rooW5_Level10_1", 1700},
 };
 
 constexpr WrongMove kWorld5LastWrongMoves[] = {
@@ -21,6 +22,10 @@ constexpr WrongMove kWorld5LastWrongMoves[] = {
     {"rooW5_Level10_2", "the trooper left to rise past the hero", "152 tap up", "", "0x03h01", 900},
     {"rooW5_Level10_2", "overtaken by the giant on the floor", "254 tap up", "", "0x00c04", 900},
     {"rooW5_Level10_2", "walking into the lord", "364 tap up", "", "0x00c04", 900},
+    // Level 1: the last ride, every western trial in turn.
+    {"rooW5_Level10_1", "the first gnome left lying", "3 tap up", "", "0x03h01", 1700},
+    {"rooW5_Level10_1", "no jump over the gully", "128 tap up", "", "00x0e08", 1700},
+    {"rooW5_Level10_1", "the trooper left to rise past the hero", "627 tap up", "", "0x03h01", 1700},
 };
 
 } // namespace
