@@ -1,0 +1,23 @@
+// World 3's levels from level 15 down, in play order, and their wrong moves.
+#include "tests/levels/level_run.hpp"
+
+namespace leveltest {
+namespace {
+
+constexpr Level kWorld3Low[] = {
+    {"rooW3_Level10_2", 900}, // level 15
+};
+
+constexpr WrongMove kWorld3LowWrongMoves[] = {
+    // Level 15: treasures under ledges, and the lord jumped only once the low ledge is cleared.
+    {"rooW3_Level10_2", "no jump over the spikes past the first ledge", "128 tap up", "", "00x0e08", 900},
+    {"rooW3_Level10_2", "walking into the lord", "309 tap up", "", "0x00c04", 900},
+    {"rooW3_Level10_2", "the jump over the lord from under the low ledge", "309 tap up", "285 tap up\n", "0x00c04",
+     900},
+};
+
+} // namespace
+
+TARNIVO_LEVELS(World3Low, kWorld3Low, kWorld3LowWrongMoves);
+
+} // namespace leveltest
