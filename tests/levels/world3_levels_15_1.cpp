@@ -5,7 +5,8 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld3Low[] = {
-    {"rooW3_Level10_2", 900}, // level 15
+    {"rooW3_Level10_2", 900},    // level 15
+    {"rooW3_Level10_1_2", 1200}, // level 14
 };
 
 constexpr WrongMove kWorld3LowWrongMoves[] = {
@@ -14,6 +15,10 @@ constexpr WrongMove kWorld3LowWrongMoves[] = {
     {"rooW3_Level10_2", "walking into the lord", "309 tap up", "", "0x00c04", 900},
     {"rooW3_Level10_2", "the jump over the lord from under the low ledge", "309 tap up", "285 tap up\n", "0x00c04",
      900},
+    // Level 14: each lord in the mud sends two balls; the second comes head-on while the hero wades.
+    {"rooW3_Level10_1_2", "walking into the first lord", "275 tap up", "", "0x00c04", 1200},
+    {"rooW3_Level10_1_2", "no jump over the first lord's second ball", "408 tap up", "", "0x00c04", 1200},
+    {"rooW3_Level10_1_2", "no jump over the second lord's second ball", "947 tap up", "", "0x00c04", 1200},
 };
 
 } // namespace
