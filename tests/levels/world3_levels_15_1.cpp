@@ -7,6 +7,7 @@ namespace {
 constexpr Level kWorld3Low[] = {
     {"rooW3_Level10_2", 900},    // level 15
     {"rooW3_Level10_1_2", 1200}, // level 14
+    {"rooW3_Level10_0_2", 1100}, // level 12
 };
 
 constexpr WrongMove kWorld3LowWrongMoves[] = {
@@ -19,6 +20,10 @@ constexpr WrongMove kWorld3LowWrongMoves[] = {
     {"rooW3_Level10_1_2", "walking into the first lord", "275 tap up", "", "0x00c04", 1200},
     {"rooW3_Level10_1_2", "no jump over the first lord's second ball", "408 tap up", "", "0x00c04", 1200},
     {"rooW3_Level10_1_2", "no jump over the second lord's second ball", "947 tap up", "", "0x00c04", 1200},
+    // Level 12: every mushroom is landed on, its bounce carrying over a spiked pit; the coin left is not taken.
+    {"rooW3_Level10_0_2", "a jump past the first mushroom", "92 tap up", "", "0x00b02", 1100},
+    {"rooW3_Level10_0_2", "walking into the low trooper", "282 tap up", "", "0x00c04", 1100},
+    {"rooW3_Level10_0_2", "a jump into the coin left over the walkway", "", "550 tap up\n", "00x0e08", 1100},
 };
 
 } // namespace
