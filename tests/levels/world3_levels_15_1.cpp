@@ -8,6 +8,7 @@ constexpr Level kWorld3Low[] = {
     {"rooW3_Level10_2", 900},    // level 15
     {"rooW3_Level10_1_2", 1200}, // level 14
     {"rooW3_Level10_0_2", 1100}, // level 12
+    {"rooW3_Level10_00", 900},   // level 10
 };
 
 constexpr WrongMove kWorld3LowWrongMoves[] = {
@@ -24,6 +25,10 @@ constexpr WrongMove kWorld3LowWrongMoves[] = {
     {"rooW3_Level10_0_2", "a jump past the first mushroom", "92 tap up", "", "0x00b02", 1100},
     {"rooW3_Level10_0_2", "walking into the low trooper", "282 tap up", "", "0x00c04", 1100},
     {"rooW3_Level10_0_2", "a jump into the coin left over the walkway", "", "550 tap up\n", "00x0e08", 1100},
+    // Level 10: in the hammer form, each hammer caught, each trooper stomped as it rises, the new lord's ball jumped.
+    {"rooW3_Level10_00", "the first trooper's hammer not caught", "150 tap z", "", "0xh05h01", 900},
+    {"rooW3_Level10_00", "the trooper rising out of the bank left lying", "255 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_00", "no jump over the new lord's ball", "500 tap up", "", "0x00c04", 900},
 };
 
 } // namespace
