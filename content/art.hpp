@@ -6,3 +6,5 @@ void registerPickupArt();
 // The painters of world 2's snow backdrop (its levels and its boss room share it).
 void registerSnowBackdropArt();
 void registerWesternBackdropArt();
+// The painters of the level editor's decorations.
+void registerDecorationArt();

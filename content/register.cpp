@@ -29,6 +29,7 @@
 
 void registerContentObjects(eng::Registry& registry) {
     registerContentArt();
+    registerDecorationArt();
     registerEnemyArt();
     registerPenguinArt();
     registerSquidArt();

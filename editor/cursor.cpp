@@ -2,6 +2,7 @@
 
 #include "editor/dummies.hpp"
 #include "editor/editor_state.hpp"
+#include "editor/one_of_items.hpp"
 #include "platform/art/painter.hpp"
 #include "platform/art/shapes.hpp"
 #include "play/gamepad_poller.hpp"
@@ -161,7 +162,9 @@ void ObjCursor::place() {
     eng::World& w = world();
     mySnap = global.customGridOn == 1 ? global.customGridSize : 0;
     const int object = objectForBrushCode(w, myItemSprite);
-    if (object >= 0) {
+    // A second body or helmet, or one of the wrong power-up, never reaches the level, however fast it was picked.
+    const bool refused = isOneOfCode(myItemSprite) && !one_of::refusal(w, myItemSprite).empty();
+    if (object >= 0 && !refused) {
         eng::Instance* made = w.instanceCreate(x, y, object);
         // A coin that found ground where it was made is gone already.
         if (made && made->alive()) {

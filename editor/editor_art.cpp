@@ -103,6 +103,29 @@ void paintPaletteItem(Canvas& c, int frame, const eng::SpriteInfo& s) {
     c.outline(grayed ? Color::hex(0x2b2340) : art::ui().faceDark, 2);
 }
 
+// A background layer's button: a round radio button, lit with a bright centre while its layer is selected; the
+// sky's button shows a little sky with a sun in it.
+void paintLayerButton(Canvas& c, int frame, const eng::SpriteInfo& s) {
+    const double cx = s.width / 2.0, cy = s.height / 2.0, r = s.width / 2.0 - 2;
+    art::paintRoundButton(c, cx, cy, r, art::ButtonState::Normal, frame == 1 ? art::ui().good : art::ui().face);
+    if (s.name.find("BgColor") != std::string::npos) {
+        c.circle(cx, cy, r * 0.62, Paint::linear({0, cy - r}, Color::hex(0x5fb4f0), {0, cy + r}, Color::hex(0xbfe6ff)));
+        c.circle(cx + r * 0.2, cy - r * 0.15, r * 0.25, Color::hex(0xffe066));
+    } else {
+        c.circle(cx, cy, r * 0.45, frame == 1 ? art::kWhite : Color::hex(0x2b2340).fade(0.6));
+    }
+}
+
+// The remove button beside a picture layer: a red round button with a white cross, grey while the layer is empty.
+void paintRemoveLayer(Canvas& c, int frame, const eng::SpriteInfo& s) {
+    const double cx = s.width / 2.0, cy = s.height / 2.0, r = s.width / 2.0 - 2;
+    art::paintRoundButton(c, cx, cy, r, frame == 1 ? art::ButtonState::Disabled : art::ButtonState::Normal,
+                          art::ui().bad);
+    const double k = r * 0.4;
+    c.line(cx - k, cy - k, cx + k, cy + k, 3, art::kWhite);
+    c.line(cx - k, cy + k, cx + k, cy - k, 3, art::kWhite);
+}
+
 // The HUD strip along the bottom of the screen: a dark translucent band with a bright top edge.
 void paintHud(Canvas& c, int, const eng::SpriteInfo& s) {
     c.rect(
@@ -137,6 +160,20 @@ void paintLarge(Canvas& c, int, const eng::SpriteInfo& s) {
 
 } // namespace
 
+void paintEditorCaption(art::Canvas& c, const std::string& text, double cx, double cy, double height, double maxWidth) {
+    art::LetterStyle style;
+    style.height = height;
+    style.stroke = height / 5;
+    style.fill = art::kWhite;
+    style.outlineWidth = 2;
+    const double w = art::lettersWidth(text, style);
+    if (w > maxWidth) {
+        style.height = height * maxWidth / w;
+        style.stroke = style.height / 5;
+    }
+    art::paintLettersCentred(c, text, cx, cy, style);
+}
+
 void registerEditorArt() {
     art::registerPainter("sprBtnLE_Playtest", paintPlaytest);
     art::registerPainter("sprBtnLE_Settings", paintSettings);
@@ -146,6 +183,10 @@ void registerEditorArt() {
     art::registerPainter("sprBtnLE_Tab", paintTab);
     art::registerPainter("sprBtnLE_Arrow", paintArrow);
     art::registerPainter("sprBtnLE_PaletteItem", paintPaletteItem);
+    art::registerPainter("sprBtnLE_B_Item", paintPaletteItem);
+    art::registerPainter("sprBtnLE_B_BgColor", paintLayerButton);
+    art::registerPainter("sprBtnLE_B_Layer", paintLayerButton);
+    art::registerPainter("sprBtnLE_B_RemoveBG", paintRemoveLayer);
     art::registerPainter("sprLE_HUD", paintHud);
     art::registerPainter("sprLE_HUDInside", paintHudInside);
     art::registerPainter("sprBtnLE_Small", paintSmall);

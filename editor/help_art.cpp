@@ -21,20 +21,6 @@ const Color kPanel = Color::hex(0x3b3158);
 const Color kGold = Color::hex(0xe8b84a);
 const Color kRed = Color::hex(0xf63f20); // the menu's border colour
 
-void lettering(Canvas& c, const std::string& text, double cx, double cy, double height, double maxWidth) {
-    art::LetterStyle style;
-    style.height = height;
-    style.stroke = height / 5;
-    style.fill = art::kWhite;
-    style.outlineWidth = 2;
-    const double w = art::lettersWidth(text, style);
-    if (w > maxWidth) {
-        style.height = height * maxWidth / w;
-        style.stroke = style.height / 5;
-    }
-    art::paintLettersCentred(c, text, cx, cy, style);
-}
-
 void paintWindow(Canvas& c, int, const eng::SpriteInfo& s) {
     art::paintPanel(c, 6, 6, s.width - 12, s.height - 12, kPanel.fade(0.97), kGold);
     c.roundRect(20, 20, s.width - 40, 90, 14,
@@ -55,7 +41,7 @@ void paintSelector(Canvas& c, int, const eng::SpriteInfo& s) {
 void headline(Canvas& c, const eng::SpriteInfo& s, const char* text) {
     c.roundRect(2, 4, s.width - 4, s.height - 8, (s.height - 8) / 2.0, Color::hex(0xd9503f));
     c.outline(Color::hex(0x8a2a20), 3);
-    lettering(c, text, s.width / 2.0, s.height / 2.0, 24, s.width - 40.0);
+    paintEditorCaption(c, text, s.width / 2.0, s.height / 2.0, 24, s.width - 40.0);
 }
 void paintWelcome(Canvas& c, int, const eng::SpriteInfo& s) {
     headline(c, s, "WELCOME");
@@ -131,12 +117,12 @@ void paintEnemiesBlocks(Canvas& c, int, const eng::SpriteInfo& s) {
 void paintSaveScreen(Canvas& c, int, const eng::SpriteInfo& s) {
     art::paintPanel(c, 4, 4, s.width - 8, s.height - 8, kPanel, kGold);
     c.roundRect(s.width * 0.25, 16, s.width * 0.5, 34, 10, Color::hex(0xd9503f));
-    lettering(c, "SAVE LEVEL", s.width / 2.0, 33, 16, s.width * 0.45);
+    paintEditorCaption(c, "SAVE LEVEL", s.width / 2.0, 33, 16, s.width * 0.45);
     c.roundRect(s.width * 0.15, 64, s.width * 0.7, 36, 8, Color::hex(0xf4f1fb));
     art::paintButton(c, s.width * 0.14, 116, s.width * 0.34, 40, art::ButtonState::Normal, Color::hex(0x3f8fd9));
-    lettering(c, "SAVE & PUBLISH", s.width * 0.31, 134, 12, s.width * 0.3);
+    paintEditorCaption(c, "SAVE & PUBLISH", s.width * 0.31, 134, 12, s.width * 0.3);
     art::paintButton(c, s.width * 0.54, 116, s.width * 0.3, 40, art::ButtonState::Normal, Color::hex(0xe8a23a));
-    lettering(c, "SAVE", s.width * 0.69, 134, 14, s.width * 0.26);
+    paintEditorCaption(c, "SAVE", s.width * 0.69, 134, 14, s.width * 0.26);
 }
 
 // The colour icon: a palette of four colour drops; frame 1 is the chosen one, with a gold ring.

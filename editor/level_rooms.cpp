@@ -15,7 +15,9 @@ constexpr const char* kPlayObjects[] = {
 #include "editor/tables/play_objects.def"
 };
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 bool isKindOf(const eng::ObjectType& t, int object) {
     return std::find(t.ancestors.begin(), t.ancestors.end(), object) != t.ancestors.end();
@@ -68,7 +70,8 @@ level_file::ReadResult read(const std::filesystem::path& path, const eng::Regist
 }
 
 void buildPlaced(eng::World& w, const level_file::Level& level) {
-    for (const level_file::Placed& p : level.placed) w.instanceCreate(p.x, p.y, p.object);
+    for (const level_file::Placed& p : level.placed)
+        w.instanceCreate(p.x, p.y, p.object);
 }
 
 void applyLayers(eng::World& w, const level_file::Level& level) {
@@ -78,11 +81,17 @@ void applyLayers(eng::World& w, const level_file::Level& level) {
         layer.background = static_cast<int>(level.bgT[k]);
         layer.x = level.bgX[k];
         layer.y = level.bgY[k];
+        // The pictures are strips of scenery repeated sideways only; the sky is stretched over the room.
+        if (k > 0) layer.htiled = true, layer.vtiled = false;
     }
 }
 
-int playObjectCount() { return static_cast<int>(std::size(kPlayObjects)); }
-const char* playObjectName(int index) { return kPlayObjects[index]; }
+int playObjectCount() {
+    return static_cast<int>(std::size(kPlayObjects));
+}
+const char* playObjectName(int index) {
+    return kPlayObjects[index];
+}
 
 level_file::Level fromRoom(const eng::World& w, const Global& global, Writer writer) {
     level_file::Level level;
@@ -114,15 +123,19 @@ bool writeRoom(eng::World& w, const Global& global, Writer writer, const std::fi
     auto destroyNamed = [&w](const char* name) {
         if (const int object = w.registry().objectNumber(name); object >= 0) w.destroyAll(object);
     };
-    for (const char* name : kPlayObjects) destroyNamed(name);
+    for (const char* name : kPlayObjects)
+        destroyNamed(name);
     if (writer != Writer::TempSave) {
         scrLE_GUI_Destroy(w);
         w.destroyAll(objBtnLE_Playtest);
-        for (const char* drop : {"objRainDrop", "objSnowDrop", "objAcidDrop"}) destroyNamed(drop);
+        for (const char* drop : {"objRainDrop", "objSnowDrop", "objAcidDrop"})
+            destroyNamed(drop);
     }
     return level_file::write(path, fromRoom(w, global, writer), error);
 }
 
-std::filesystem::path tempSavePath(const eng::World& w) { return w.dataFolder / level_file::kTempSaveName; }
+std::filesystem::path tempSavePath(const eng::World& w) {
+    return w.dataFolder / level_file::kTempSaveName;
+}
 
 } // namespace level_rooms

@@ -38,6 +38,7 @@ constexpr ItemLook kBackgroundLook{1012, 773, 115, 97};
 // The icon fits inside the slot's frame.
 constexpr double kIconW = 50, kIconH = 40;
 constexpr double kGrayedIconAlpha = 0.4;
+constexpr double kBackgroundIconW = 104, kBackgroundIconH = 84;
 
 // ceil(n / perPage) of whole counts.
 double pagesFor(double n, double perPage) {
@@ -199,8 +200,13 @@ void ObjBtnLE_E_BlockReverseEnemy1::draw() {
 }
 
 // The picture of what the item places, fitted into the slot and centred on it; faint while the item is grayed.
+// A background picture shows over the room's sky, a sky on its own.
 void ObjBtnLE_E_BlockReverseEnemy1::drawIcon() {
     eng::World& w = world();
+    if (palette::isBackgroundCategory(myCategory)) {
+        drawBackgroundIcon();
+        return;
+    }
     const PaletteItemRow* row = palette::rowOf(object_index);
     const int picture = row && *row->icon ? w.registry().spriteNumber(row->icon) : brushPicture(w, myParentSprite);
     const eng::SpriteInfo* s = picture >= 0 ? w.registry().sprite(picture) : nullptr;
@@ -211,6 +217,24 @@ void ObjBtnLE_E_BlockReverseEnemy1::drawIcon() {
     const double dx = (s->width / 2.0 - s->xorigin) * kx, dy = (s->height / 2.0 - s->yorigin) * ky;
     const double alpha = brushPictureAlpha(myParentSprite) * (image_index == 0 ? 1 : kGrayedIconAlpha);
     w.draw.spriteExt(picture, 0, mirrored ? x + dx : x - dx, y - dy, mirrored ? -kx : kx, ky, 0, 0xFFFFFF, alpha);
+}
+
+void ObjBtnLE_E_BlockReverseEnemy1::drawBackgroundIcon() {
+    eng::World& w = world();
+    const double alpha = image_index == 0 ? 1 : kGrayedIconAlpha;
+    const double boxW = kBackgroundIconW * image_xscale, boxH = kBackgroundIconH * image_yscale;
+    const double top = y - boxH / 2;
+    const auto fit = [&](int number) {
+        const eng::BackgroundInfo* b = w.registry().background(number);
+        if (!b || b->width <= 0 || b->height <= 0) return;
+        // A sky fills the box; a picture keeps its shape, standing on the box's bottom edge.
+        const bool sky = b->width == 1 && b->height == 1;
+        const double k = sky ? 0 : std::min(boxW / b->width, boxH / b->height);
+        const double kx = sky ? boxW : k, ky = sky ? boxH : k;
+        w.draw.backgroundExt(number, x - b->width * kx / 2, top + boxH - b->height * ky, kx, ky, alpha);
+    };
+    if (myCategory == 6) fit(w.backgrounds[0].background >= 0 ? w.backgrounds[0].background : 0);
+    fit(myParentSprite);
 }
 
 void registerPalette(eng::Registry& registry) {

@@ -7,9 +7,10 @@
 // drawn at its slot while its page is the current one and far off screen otherwise; a press on it puts its code
 // on the brush 8 frames later.
 //
-// A new item is one more row of palette_items.def. A kind with events of its own (the one-of items' gray poll,
-// the background pictures and skies, which apply a picture instead of taking the brush) derives its struct from
-// ObjBtnLE_E_BlockReverseEnemy1 and binds it to its rows' objects; its row still gives its code, icon and tooltip.
+// A new item is one more row of palette_items.def. A kind with events of its own derives its struct from
+// ObjBtnLE_E_BlockReverseEnemy1 and binds it to its rows' objects; its row still gives its code, icon and tooltip:
+// so do the lost power-up's body and helmet items with their grey poll (one_of_items.*) and the background
+// pictures and skies, which put a picture on a layer instead of taking the brush (background_panel.*).
 #include <span>
 
 #include "editor/gui_control.hpp"
@@ -65,6 +66,7 @@ struct ObjBtnLE_E_BlockReverseEnemy1 : EditorControl {
   private:
     void takeNumber(double perPage);
     void drawIcon();
+    void drawBackgroundIcon();
 };
 
 void registerPalette(eng::Registry& registry);

@@ -14,20 +14,6 @@ using art::Canvas;
 using art::Color;
 using art::Paint;
 
-void caption(Canvas& c, const std::string& text, double cx, double cy, double height, double maxWidth) {
-    art::LetterStyle style;
-    style.height = height;
-    style.stroke = height / 5;
-    style.fill = art::kWhite;
-    style.outlineWidth = 2;
-    const double w = art::lettersWidth(text, style);
-    if (w > maxWidth) {
-        style.height = height * maxWidth / w;
-        style.stroke = style.height / 5;
-    }
-    art::paintLettersCentred(c, text, cx, cy, style);
-}
-
 void paintFlash(Canvas& c, int, const eng::SpriteInfo& s) {
     c.rect(0, 0, s.width, s.height, art::kWhite);
 }
@@ -43,7 +29,7 @@ void paintPanel(Canvas& c, int, const eng::SpriteInfo& s) {
 void paintHeadline(Canvas& c, int, const eng::SpriteInfo& s) {
     c.roundRect(4, 8, s.width - 8, s.height - 16, 12, Color::hex(0xd9503f));
     c.outline(Color::hex(0x8a2a20), 3);
-    caption(c, "SAVE LEVEL", s.width / 2.0, s.height / 2.0, 30, s.width - 40.0);
+    paintEditorCaption(c, "SAVE LEVEL", s.width / 2.0, s.height / 2.0, 30, s.width - 40.0);
 }
 
 void paintTextfield(Canvas& c, int frame, const eng::SpriteInfo& s) {
@@ -53,7 +39,7 @@ void paintTextfield(Canvas& c, int frame, const eng::SpriteInfo& s) {
 
 void paintDialogButton(Canvas& c, const eng::SpriteInfo& s, const char* text, Color face) {
     art::paintButton(c, 4, 4, s.width - 8, s.height - 10, art::ButtonState::Normal, face);
-    caption(c, text, s.width / 2.0, s.height / 2.0 - 3, 22, s.width - 28.0);
+    paintEditorCaption(c, text, s.width / 2.0, s.height / 2.0 - 3, 22, s.width - 28.0);
 }
 
 void paintSavePublish(Canvas& c, int, const eng::SpriteInfo& s) {

@@ -21,20 +21,6 @@ const Color kGold = Color::hex(0xe8b84a);
 const Color kRibbon = Color::hex(0xd9503f);
 const Color kRibbonDark = Color::hex(0x8a2a20);
 
-void lettering(Canvas& c, const std::string& text, double cx, double cy, double height, double maxWidth) {
-    art::LetterStyle style;
-    style.height = height;
-    style.stroke = height / 5;
-    style.fill = art::kWhite;
-    style.outlineWidth = 2;
-    const double w = art::lettersWidth(text, style);
-    if (w > maxWidth) {
-        style.height = height * maxWidth / w;
-        style.stroke = style.height / 5;
-    }
-    art::paintLettersCentred(c, text, cx, cy, style);
-}
-
 void paintPanel(Canvas& c, int, const eng::SpriteInfo& s) {
     art::paintPanel(c, 6, 6, s.width - 12, s.height - 12, kPanel.fade(0.96), kGold);
     c.roundRect(20, 20, s.width - 40, s.height * 0.2, 14,
@@ -52,7 +38,7 @@ void paintClose(Canvas& c, int, const eng::SpriteInfo& s) {
 void ribbon(Canvas& c, const eng::SpriteInfo& s, const char* text, double letters) {
     c.roundRect(2, 2, s.width - 4, s.height - 4, (s.height - 4) / 2.0, kRibbon);
     c.outline(kRibbonDark, 2);
-    lettering(c, text, s.width / 2.0, s.height / 2.0, letters, s.width - 24.0);
+    paintEditorCaption(c, text, s.width / 2.0, s.height / 2.0, letters, s.width - 24.0);
 }
 void paintHeadlineSettings(Canvas& c, int, const eng::SpriteInfo& s) {
     ribbon(c, s, "LEVEL SETTINGS", 24);

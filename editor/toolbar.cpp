@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/background_panel.hpp"
 #include "editor/editor_state.hpp"
 #include "editor/palette.hpp"
 #include "editor/save_dialog.hpp"
@@ -238,6 +239,10 @@ void ObjBtnLE_Tab::openCategory(bool keepLayer) {
     global.leCurrentGUI = myCategory;
     if (!keepLayer) global.customBgLayerCurrent = 1;
     palette::fill(w, myCategory);
+    if (myCategory != 6) return;
+    for (int arrow : {objBtnLE_BgUp, objBtnLE_BgDown})
+        if (!w.exists(arrow)) w.instanceCreate(0, 0, arrow);
+    background_panel::createLayerButtons(w);
 }
 
 // The rebuild acts for the open category only, and not while something is dragged or a playtest runs; the
@@ -245,10 +250,16 @@ void ObjBtnLE_Tab::openCategory(bool keepLayer) {
 void ObjBtnLE_Tab::alarm0() {
     const bool free = nothingHeld(global) && global.playTesting == 0;
     if (myCategory == 6 && global.leCurrentGUI == 8) {
-        palette::clear(world());
-        palette::fill(world(), 8);
+        eng::World& w = world();
+        palette::clear(w);
+        background_panel::createLayerButtons(w);
+        background_panel::createSkies(w);
         global.leCurrentGUI = 8;
-        global.customBgLayerCurrent = 519; // no layer until layer 0 is selected again
+        global.customBgLayerCurrent = background_panel::kNoLayer; // until the sky's button selects layer 0
+        if (eng::Instance* sky = w.first(objBtnLE_B_Layer1)) {
+            sky->image_index = 1;
+            sky->alarm[0] = 2;
+        }
         return;
     }
     if (global.leCurrentGUI == myCategory && free) openCategory(myCategory == 6);

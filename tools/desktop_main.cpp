@@ -1,18 +1,21 @@
 // tarnivo: the game on the desktop.
 //   tarnivo [--data DIR] [--no-interpolation] [--windowed] [--no-vsync] [--renderer NAME] [--seconds N]
-//           [--screenshot FILE] [--report] [--room NAME] [--forward]
+//           [--screenshot FILE] [--report] [--room NAME] [--forward] [--input FILE]
 // The data folder is $XDG_DATA_HOME/tarnivo (else ~/.local/share/tarnivo) unless --data names another.
 // --seconds and --screenshot are for checks: stop after N seconds and save the last picture as a PNG;
 // --report prints how the start-up and the run went (painting and sound times, frames, the renderer).
 // --room starts in a room after the start-up's work, as the headless runner's --room does, so that a room can be
 // looked at (with --seconds and --screenshot) without playing up to it. The room is entered as from the level grid,
 // in reverse play, except the story rooms that are only played forwards; --forward enters any room in forward
-// play (the prologue's level as the story opens).
+// play (the prologue's level as the story opens). --input plays a script of input events by frame, as the
+// headless runner's --input does (frames counted from the start), so that a replay can be watched and a moment of
+// it looked at.
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "platform/data/files.hpp"
+#include "platform/headless/input_script.hpp"
 #include "platform/sdl/desktop_platform.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "play/room_kinds.hpp"
@@ -24,7 +27,7 @@ namespace {
 int usage(const std::string& why) {
     std::cerr << "tarnivo: " << why << "\n"
               << "usage: tarnivo [--data DIR] [--no-interpolation] [--windowed] [--no-vsync] [--renderer NAME]"
-                 " [--seconds N] [--screenshot FILE] [--report] [--room NAME] [--forward]\n";
+                 " [--seconds N] [--screenshot FILE] [--report] [--room NAME] [--forward] [--input FILE]\n";
     return 2;
 }
 
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
     bool printReport = false;
     std::string startRoom;
     bool forward = false;
+    std::filesystem::path inputFile;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -51,6 +55,7 @@ int main(int argc, char** argv) {
             else if (a == "--report") printReport = true;
             else if (a == "--room") startRoom = value();
             else if (a == "--forward") forward = true;
+            else if (a == "--input") inputFile = value();
             else if (a == "--help" || a == "-h") return usage("the game");
             else return usage("unknown option " + a);
         } catch (const std::exception&) {
@@ -60,6 +65,15 @@ int main(int argc, char** argv) {
     if (data.empty() || !eng::files::makeDirectories(data)) {
         std::cerr << "tarnivo: the data folder " << data << " cannot be made.\n";
         return 1;
+    }
+
+    eng::InputScript script;
+    if (!inputFile.empty()) {
+        auto text = eng::files::readText(inputFile, 16u << 20);
+        if (!text) return usage("cannot read input file " + inputFile.string());
+        script = eng::InputScript::parse(*text);
+        for (const std::string& e : script.errors) std::cerr << "tarnivo: " << inputFile.string() << ": " << e << "\n";
+        if (!script.errors.empty()) return 2;
     }
 
     desktop::DesktopPlatform desk(options, std::cerr);
@@ -88,7 +102,10 @@ int main(int argc, char** argv) {
     DisplaySetup display = displaySetupFor(game.world.system, game.global);
     if (display.windowCaption) desk.renderer()->setWindowCaption(*display.windowCaption);
     if (display.fullScreen && *display.fullScreen) desk.renderer()->setFullScreen(true);
-    desk.run(game.world, [&] { game.step(); });
+    desk.run(game.world, [&] {
+        script.feed(game.world.frame() + 1, game.world);
+        game.step();
+    });
     if (printReport) {
         const desktop::DesktopReport& r = desk.report;
         std::cout << "renderer " << r.rendererName << " audio " << r.audioDriver << " font " << r.fontFile << "\n"

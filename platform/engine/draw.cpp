@@ -37,10 +37,21 @@ void Draw::spriteStretched(int spr, double frame, double x, double y, double w, 
     spriteStretchedExt(spr, frame, x, y, w, h, 0xFFFFFF, alpha_);
 }
 
-void Draw::spriteStretchedExt(int spr, double frame, double x, double y, double w, double h, int blend,
-                              double alpha) {
+void Draw::spriteStretchedExt(int spr, double frame, double x, double y, double w, double h, int blend, double alpha) {
     if (spr < 0) return;
     r_->drawSpriteStretched(spr, frameIndex(spr, frame), x, y, w, h, blend, alpha);
+}
+
+void Draw::backgroundExt(int background, double x, double y, double xscale, double yscale, double alpha) {
+    if (background < 0) return;
+    BackgroundLayer layer;
+    layer.visible = true;
+    layer.background = background;
+    layer.x = x, layer.y = y;
+    layer.htiled = layer.vtiled = false;
+    layer.xscale = xscale, layer.yscale = yscale;
+    layer.alpha = alpha;
+    r_->drawBackground(layer, 0, 0);
 }
 
 void Draw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
@@ -55,7 +66,9 @@ void Draw::line(double x1, double y1, double x2, double y2, double width) {
     r_->drawLine(x1, y1, x2, y2, width, color_, alpha_);
 }
 
-void Draw::circle(double x, double y, double radius, bool outline) { r_->drawCircle(x, y, radius, color_, alpha_, outline); }
+void Draw::circle(double x, double y, double radius, bool outline) {
+    r_->drawCircle(x, y, radius, color_, alpha_, outline);
+}
 
 void Draw::emitText(double x, double y, std::string_view s, TextStyle style) {
     style.font = font_;
@@ -101,7 +114,8 @@ void Draw::textExtTransformed(double x, double y, std::string_view s, double sep
 
 double Draw::textWidthExt(std::string_view s, double /*sep*/, double w) const {
     double widest = 0;
-    for (const std::string& line : layoutText(*r_, font_, s, w)) widest = std::max(widest, r_->lineWidth(font_, line));
+    for (const std::string& line : layoutText(*r_, font_, s, w))
+        widest = std::max(widest, r_->lineWidth(font_, line));
     return widest;
 }
 

@@ -11,7 +11,7 @@ class Instance;
 class Registry;
 
 class Draw {
-public:
+  public:
     Draw(Renderer& renderer, const Registry& registry) : r_(&renderer), registry_(registry) {}
     void setRenderer(Renderer& renderer) { r_ = &renderer; }
     Renderer& renderer() { return *r_; }
@@ -29,11 +29,12 @@ public:
     // sprites; frame is taken modulo the sprite's frame count
     void self(const Instance& inst); // the instance's own sprite, as it stands
     void sprite(int sprite, double frame, double x, double y);
-    void spriteExt(int sprite, double frame, double x, double y, double xscale, double yscale, double angle,
-                   int blend, double alpha);
+    void spriteExt(int sprite, double frame, double x, double y, double xscale, double yscale, double angle, int blend,
+                   double alpha);
     void spriteStretched(int sprite, double frame, double x, double y, double w, double h);
-    void spriteStretchedExt(int sprite, double frame, double x, double y, double w, double h, int blend,
-                            double alpha);
+    void spriteStretchedExt(int sprite, double frame, double x, double y, double w, double h, int blend, double alpha);
+    // One untiled copy of a background picture with its corner at (x, y), scaled.
+    void backgroundExt(int background, double x, double y, double xscale, double yscale, double alpha);
 
     // shapes, in the drawing colour and alpha
     void rectangle(double x1, double y1, double x2, double y2, bool outline);
@@ -53,7 +54,7 @@ public:
     double textWidthExt(std::string_view s, double sep, double wrapWidth) const;
     double textHeightExt(std::string_view s, double sep, double wrapWidth) const;
 
-private:
+  private:
     int frameIndex(int sprite, double frame) const;
     void emitText(double x, double y, std::string_view s, TextStyle style);
 

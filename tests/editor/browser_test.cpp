@@ -28,7 +28,8 @@ level_file::Level runOff(double size = 1) {
     l.music = 4;
     l.bgT = {28, 14, 97, 97, 97, 97};
     l.placed.push_back({"objLE_DummyPlayer", objLE_DummyPlayer, 640, 552});
-    for (double x = 0; x < 1024; x += 256) l.placed.push_back({"objLEP_GrassMidX8", objLEP_GrassMidX8, x, 600});
+    for (double x = 0; x < 1024; x += 256)
+        l.placed.push_back({"objLEP_GrassMidX8", objLEP_GrassMidX8, x, 600});
     return l;
 }
 
@@ -55,7 +56,8 @@ struct Browser : ::testing::Test, menutest::MenuGame {
     }
     std::vector<std::string> labels() {
         std::vector<std::string> out;
-        for (const ObjCustomLevelsLevelBtn* r : rows()) out.push_back(r->myString);
+        for (const ObjCustomLevelsLevelBtn* r : rows())
+            out.push_back(r->myString);
         return out;
     }
     eng::Instance* deleteButtonOf(const ObjCustomLevelsLevelBtn* row) {
@@ -153,7 +155,8 @@ TEST(BrowserWalk, TheWalkFindsTheExtensionInAnyCaseAndStopsAtItsDepth) {
     gametest::TempFolder data;
     const fs::path root = data.path / "r";
     fs::create_directories(root / "a" / "b");
-    for (const char* name : {"x.INI", "a/y.ini", "a/b/z.Ini", "a/w.txt"}) std::ofstream(root / name) << "";
+    for (const char* name : {"x.INI", "a/y.ini", "a/b/z.Ini", "a/w.txt"})
+        std::ofstream(root / name) << "";
     EXPECT_EQ(browser::scrFindCustomLevels(root, ".ini"),
               (std::vector<std::string>{(root / "x.INI").string(), (root / "a" / "y.ini").string(),
                                         (root / "a" / "b" / "z.Ini").string()}));
@@ -272,7 +275,8 @@ TEST_F(Browser, FromTheMenuALevelOfTheLevelsFolderIsPlayedToItsExit) {
     clickOn(objBtnPlayCustomLevels);
     ASSERT_TRUE(runUntilRoom(rooLE_SmallPlay, 3));
     EXPECT_EQ(global().customLevel, first.string());
-    for (long n = 0; n < 600 && !world().exists(objScreenWinCustom); ++n) runFrames(1);
+    for (long n = 0; n < 600 && !world().exists(objScreenWinCustom); ++n)
+        runFrames(1);
     ASSERT_TRUE(world().exists(objScreenWinCustom)) << "the level's exit was never reached";
     EXPECT_NE(std::find_if(game.reports.begin(), game.reports.end(),
                            [](const std::string& r) { return r.ends_with("exit rooLE_SmallPlay"); }),
@@ -280,14 +284,16 @@ TEST_F(Browser, FromTheMenuALevelOfTheLevelsFolderIsPlayedToItsExit) {
     EXPECT_EQ(global().nextRoomLevelFile, second.string());
     runFrames(10);
     clickOn(objBtnNextLevelCustom);
-    for (long n = 0; n < 100 && global().customLevel != second.string(); ++n) runFrames(1);
+    for (long n = 0; n < 100 && global().customLevel != second.string(); ++n)
+        runFrames(1);
     EXPECT_EQ(global().customLevel, second.string());
     EXPECT_EQ(world().room(), rooLE_SmallPlay);
     EXPECT_EQ(global().customLevelsNowPlayingN, 1);
 }
 
 TEST_F(Browser, ScrollingMovesTheRowsWithinTheirBoundsAndOnlyTheWindowIsDrawn) {
-    for (int k = 0; k < 30; ++k) level("level" + std::to_string(10 + k));
+    for (int k = 0; k < 30; ++k)
+        level("level" + std::to_string(10 + k));
     openLoadPanel();
     ObjCustomLevelsController* c = controller();
     ASSERT_EQ(rows().size(), 30u);
@@ -464,7 +470,8 @@ TEST_F(Browser, DeletingAsksByTheLabelThenTheListGoesAndTheRoomStartsAgainWithou
     ASSERT_NE(dialog, nullptr) << "5 frames after the press";
     EXPECT_EQ(dialog->myString, "do you really want to delete#the level hill?");
 
-    for (long n = 0; n < 40 && !world().exists(objBtnYes); ++n) runFrames(1);
+    for (long n = 0; n < 40 && !world().exists(objBtnYes); ++n)
+        runFrames(1);
     runFrames(1);
     // The wheel and a second delete press wait while the question is up.
     const double scroll = global().customLevelsScrollY;
@@ -529,7 +536,8 @@ TEST_F(Browser, InTheStartMenuADeletionRestartsTheMenuWithThePanelClosed) {
     openLoadPanel();
     static_cast<ObjCustomLevelsLevelBtnDelete*>(deleteButtonOf(rows()[1]))->leftPressed();
     runFrames(6);
-    for (long n = 0; n < 40 && !world().exists(objBtnYes); ++n) runFrames(1);
+    for (long n = 0; n < 40 && !world().exists(objBtnYes); ++n)
+        runFrames(1);
     clickOn(objBtnYes);
     runFrames(3);
     EXPECT_FALSE(fs::exists(b));
@@ -564,7 +572,8 @@ TEST_F(Browser, YesDeletesNothingOutsideTheLevelsFolder) {
     global().customLevelToDelete = outside.string();
     const ViewCentre centre = popupViewCentre(*controller());
     world().instanceCreate(centre.x, centre.y, objScreenWarningEraseData);
-    for (long n = 0; n < 40 && !world().exists(objBtnYes); ++n) runFrames(1);
+    for (long n = 0; n < 40 && !world().exists(objBtnYes); ++n)
+        runFrames(1);
     clickOn(objBtnYes);
     runFrames(20);
     EXPECT_TRUE(fs::exists(outside));

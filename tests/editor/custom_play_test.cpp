@@ -84,9 +84,9 @@ TEST_F(CustomPlay, ALevelWithoutAMarkerHasNoHero) {
 
 } // namespace
 
-// Every enemy of the palette, placed as its dummy, is its real enemy at the same point once the play room has
-// built the level; no dummy remains.
-TEST_F(CustomPlay, EveryEnemyDummyBecomesItsRealEnemyWhereItStood) {
+// Every enemy, misc item and decoration of the palette, placed as its dummy, is its real object at the same point
+// once the play room has built the level; no dummy remains.
+TEST_F(CustomPlay, EveryDummyOfThePaletteBecomesItsRealObjectWhereItStood) {
     level_file::Level level = shortRun();
     const eng::Registry& registry = g.world().registry();
     struct Spot {
@@ -95,14 +95,14 @@ TEST_F(CustomPlay, EveryEnemyDummyBecomesItsRealEnemyWhereItStood) {
     };
     std::vector<Spot> spots;
     for (const PaletteItemRow& row : palette::rows()) {
-        if (row.category != 2) continue;
+        if (row.category < 2 || row.category > 4) continue;
         const int dummy = dummyForBrushCode(row.brushCode);
         ASSERT_GE(dummy, 0) << row.tip;
-        const double x = 64 + 36 * static_cast<double>(spots.size());
+        const double x = 64 + 12 * static_cast<double>(spots.size());
         level.placed.push_back({registry.object(dummy)->name, dummy, x, 200});
         spots.push_back({registry.objectNumber(dummyKindOf(dummy)->real), x});
     }
-    ASSERT_EQ(spots.size(), 26u);
+    ASSERT_EQ(spots.size(), 26u + 24u + 29u);
     play(level, -100);
     EXPECT_EQ(g.world().count(objLE_DummyJabbaBasic), 0);
     for (const Spot& s : spots) {
@@ -111,4 +111,18 @@ TEST_F(CustomPlay, EveryEnemyDummyBecomesItsRealEnemyWhereItStood) {
             found = found || (i->object_index == s.real && i->xstart == s.x && i->ystart == 200);
         EXPECT_TRUE(found) << registry.object(s.real)->name;
     }
+}
+
+// A coin dummy that a level file lists after the ground it lies in becomes nothing; listed before it, it stays.
+TEST_F(CustomPlay, ACoinInsideTheGroundListedBeforeItBecomesNothing) {
+    level_file::Level level = shortRun();
+    level.placed.push_back({"objLE_DummyCoin", objLE_DummyCoin, 100, 610}); // in the grass at x 0
+    level.placed.insert(level.placed.begin(), {"objLE_DummyCoinGhost", objLE_DummyCoinGhost, 300, 610});
+    level.placed.push_back({"objLE_DummyCoinGhost", objLE_DummyCoinGhost, 600, 300}); // in the open
+    play(level, -100);
+    EXPECT_EQ(g.world().count(objCoin), 0);
+    int ghosts = 0;
+    for (const eng::Instance* c : g.world().instancesOf(objCoinGhost))
+        ghosts += c->object_index == objCoinGhost;
+    EXPECT_EQ(ghosts, 2) << "listed before the ground, the coin found none to refuse it";
 }

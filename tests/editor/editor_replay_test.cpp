@@ -1,6 +1,7 @@
 // The editor's own replay, as a new player meets it: from the start-up with an empty data folder, a small level
 // made in the editor, playtested, saved under a typed name, found in the custom levels and played to its exit,
-// with no paradox on the way; the level file in the levels folder holds what was built.
+// with no paradox on the way (the faint coin given back, the gnome stomped back to life); the level file in the
+// levels folder holds what was built.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,21 +12,15 @@
 #include "editor/level_rooms.hpp"
 #include "state/game.hpp"
 #include "tests/support/game_fixture.hpp"
-#include "tools/headless_runner.hpp"
+#include "tests/support/runner.hpp"
 
 namespace {
 
 TEST(EditorReplay, FromAFreshStartALevelIsMadeTestedSavedAndPlayedToItsExit) {
     gametest::TempFolder data;
     const std::string input = (gameDataFolder() / "replays" / "editor.input").string();
-    std::vector<std::string> args = {"tarnivo-headless", "--data", data.path.string(), "--input", input,
-                                     "--frames",         "1300"};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    std::ostringstream out, err;
-    ASSERT_EQ(runHeadless(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
-    const std::string printed = out.str();
+    const std::string printed =
+        testsupport::runRunner({"--data", data.path.string(), "--input", input, "--frames", "1400"});
     std::size_t at = 0;
     for (const char* line :
          {"room rooLE_Small ", "room rooMenuLevelWorldCustom ", "room rooLE_SmallPlay ", "exit rooLE_SmallPlay\n"}) {
@@ -46,6 +41,7 @@ TEST(EditorReplay, FromAFreshStartALevelIsMadeTestedSavedAndPlayedToItsExit) {
     EXPECT_EQ(count("objLE_DummyPlayer"), 1);
     EXPECT_EQ(count("objLEP_BlocksGrassMid"), 28);
     EXPECT_EQ(count("objLE_DummyJabbaBasicDead"), 1);
+    EXPECT_EQ(count("objLE_DummyCoinGhost"), 1);
 }
 
 } // namespace

@@ -247,6 +247,16 @@ TEST_F(EditorLoad, ALevelSavedOpenedAndSavedAgainIsTheSameLevel) {
     EXPECT_EQ(play.world().first(objPlayer)->object_index, objPlayerPowerupHammer);
     EXPECT_EQ(play.world().count(objJabbaBasic), 1);
     EXPECT_EQ(play.world().backgrounds[3].x, 100);
+    for (int object = 0; object < reg.objectCapacity(); ++object) {
+        const DummyKind* kind = dummyKindOf(object);
+        if (!kind) continue;
+        const int real = reg.objectNumber(kind->real);
+        ASSERT_GE(real, 0) << kind->real;
+        int made = 0;
+        for (const eng::Instance* i : play.world().instancesOf(real))
+            made += i->object_index == real;
+        EXPECT_GE(made, 1) << kind->real << " in the played level";
+    }
 }
 
 TEST_F(EditorLoad, EachNewLevelSavedAsItStandsReadsBackWithoutAFault) {

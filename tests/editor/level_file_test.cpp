@@ -73,13 +73,35 @@ TEST_F(LevelFile, EveryReaderGetsBackWhatWasWritten) {
     }
 }
 
+// Every sky on layer 0 and every picture (and the empty layer) on each of layers 1 to 5, at its own place.
+TEST_F(LevelFile, EveryPictureAndSkyOnItsLayersReadsBack) {
+    const int skies[] = {0, 28, 29, 30};
+    const int pictures[] = {3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 97};
+    for (int n = 0; n < 23; ++n) {
+        Level written = everyField();
+        written.bgT[0] = skies[n % 4];
+        for (int k = 1; k < 6; ++k) {
+            written.bgT[k] = pictures[(n + k) % 23];
+            written.bgX[k] = n * 8.5 - k;
+            written.bgY[k] = 100 + n * 8 + k;
+        }
+        ASSERT_TRUE(level_file::write(path, written));
+        for (Reader reader : {Reader::PlayRoom, Reader::Edit}) {
+            const level_file::ReadResult read = readAs(reader);
+            EXPECT_EQ(read.level.bgT, written.bgT) << n;
+            EXPECT_EQ(read.level.bgX, written.bgX) << n;
+            EXPECT_EQ(read.level.bgY, written.bgY) << n;
+        }
+    }
+}
+
 TEST_F(LevelFile, WritesTheKeysInTheirOrderAndTheSameLevelTheSameWay) {
     ASSERT_TRUE(level_file::write(path, everyField()));
     const std::string first = *eng::files::readText(path, 1 << 20);
     ASSERT_TRUE(level_file::write(path, everyField()));
     EXPECT_EQ(*eng::files::readText(path, 1 << 20), first) << "the second write replaces the first";
-    const char* order[] = {"size=", "weather=", "music=", "powerup=", "winmsg=", "winicon=", "bg0t=", "bg5t=",
-                           "bg0x=", "bg5x=", "bg0y=", "bg5y=", "data="};
+    const char* order[] = {"size=", "weather=", "music=", "powerup=", "winmsg=", "winicon=", "bg0t=",
+                           "bg5t=", "bg0x=",    "bg5x=",  "bg0y=",    "bg5y=",   "data="};
     std::size_t at = 0;
     for (const char* key : order) {
         std::size_t found = first.find(std::string("\n") + key, at);
@@ -90,7 +112,8 @@ TEST_F(LevelFile, WritesTheKeysInTheirOrderAndTheSameLevelTheSameWay) {
 
 std::vector<std::string> namesOf(const Level& l) {
     std::vector<std::string> n;
-    for (const auto& p : l.placed) n.push_back(p.name);
+    for (const auto& p : l.placed)
+        n.push_back(p.name);
     return n;
 }
 

@@ -7,36 +7,12 @@
 
 #include "editor/palette.hpp"
 #include "editor/toolbar.hpp"
-#include "tests/editor/editor_fixture.hpp"
+#include "tests/editor/palette_fixture.hpp"
 
 namespace {
 
-using Item = ObjBtnLE_E_BlockReverseEnemy1;
-
-struct Palette : ::testing::Test, editortest::EditorRoom {
-    void SetUp() override { enterAndSettle(); }
-
-    std::vector<Item*> items() {
-        std::vector<Item*> out;
-        for (eng::Instance* i : world().instancesOf(objBtnLE_E_BlockReverseEnemy1))
-            out.push_back(static_cast<Item*>(i));
-        return out;
-    }
-    Item* item(int object) { return world().first<Item>(object); }
-    // A left press on the middle of an instance in the next frame; returns that frame (room frames).
-    long pressOn(const eng::Instance* i) {
-        const eng::BBox b = i->bbox();
-        hover((b.left + b.right) / 2, (b.top + b.bottom) / 2);
-        down();
-        runFrames(1);
-        const long pressed = frame();
-        up();
-        runFrames(1);
-        return pressed;
-    }
-    long pressOn(int object) { return pressOn(world().first(object)); }
-    int brushCode() { return pointer()->myItemSprite; }
-};
+using Item = editortest::Item;
+using Palette = editortest::PaletteTest;
 
 // ---- pages and slots ----
 
@@ -115,18 +91,6 @@ TEST_F(Palette, ThePagerIsLitTowardsAPageAndTurnsNoFurther) {
     pressOn(objBtnLE_Platforms);
     EXPECT_EQ(global().leGuiItemsPageCurrent, 1) << "the current tab again: page 1 again";
     EXPECT_EQ(items().size(), 36u);
-
-    // The misc, decoration and background items come later: their tabs open an empty palette with no pages.
-    for (int tab : {objBtnLE_Misc, objBtnLE_Decal, objBtnLE_Backgrounds}) {
-        pressOn(tab);
-        EXPECT_EQ(global().leCurrentGUI, world().first<ObjBtnLE_Tab>(tab)->myCategory);
-        EXPECT_TRUE(items().empty());
-        EXPECT_EQ(global().leGuiItemsPageTotal, 0);
-        EXPECT_EQ(next->image_index, 0);
-        EXPECT_EQ(previous->image_index, 0);
-        pressOn(next);
-        EXPECT_EQ(global().leGuiItemsPageCurrent, 0) << "presses on the unlit arrows change nothing";
-    }
 }
 
 // ---- picking and placing ----

@@ -9,22 +9,16 @@
 
 #include "platform/data/ini_file.hpp"
 #include "state/game.hpp"
+#include "tests/support/runner.hpp"
 #include "tests/support/temp_folder.hpp"
-#include "tools/headless_runner.hpp"
 
 namespace {
 
 TEST(StoryReplay, FromAFreshStartThroughTheStoryToLevel30WonAndLevel29Open) {
     testsupport::TempFolder data;
     const std::string input = (gameDataFolder() / "replays" / "story.input").string();
-    std::vector<std::string> args = {"tarnivo-headless", "--data", data.path().string(), "--input", input,
-                                     "--frames",         "3000"};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    std::ostringstream out, err;
-    ASSERT_EQ(runHeadless(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
-    const std::string printed = out.str();
+    const std::string printed =
+        testsupport::runRunner({"--data", data.path().string(), "--input", input, "--frames", "3000"});
 
     // The story's rooms in their order, each found after the one before it.
     std::size_t at = 0;

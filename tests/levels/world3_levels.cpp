@@ -5,13 +5,25 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld3[] = {
-    {"rooW3_Level10_10", 700},  // level 29
-    {"rooW3_Level10_9", 800},   // level 28
-    {"rooW3_Level10_8_3", 800}, // level 27
-    {"rooW3_Level10_8_2", 900}, // level 26
-    {"rooW3_Level10_8_1", 900}, // level 25
-    {"rooW3_Level10_7_2", 900}, // level 24
-    {"rooW3_Level10_7_1", 900}, // level 23
+    {"rooW3_Level10_10", 700},   // level 29
+    {"rooW3_Level10_9", 800},    // level 28
+    {"rooW3_Level10_8_3", 800},  // level 27
+    {"rooW3_Level10_8_2", 900},  // level 26
+    {"rooW3_Level10_8_1", 900},  // level 25
+    {"rooW3_Level10_7_2", 900},  // level 24
+    {"rooW3_Level10_7_1", 900},  // level 23
+    {"rooW3_Level10_6", 800},    // level 22
+    {"rooW3_Level10_5_1", 700},  // level 21
+    {"rooW3_Level10_5", 800},    // level 20
+    {"rooW3_Level10_4_2", 800},  // level 19
+    {"rooW3_Level10_4_1", 800},  // level 18
+    {"rooW3_Level10_3_2", 800},  // level 17
+    {"rooW3_Level10_3_1", 900},  // level 16
+    {"rooW3_Level10_2", 800},    // level 15
+    {"rooW3_Level10_1_2", 1000}, // level 14
+    {"rooW3_Level10_1_1", 800},  // level 13
+    {"rooW3_Level10_0_2", 800},  // level 12
+    {"rooW3_Level10_0_1", 900},  // level 11
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
@@ -45,6 +57,51 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_7_1", "walking into the spike in the first slick", "13 tap up", "", "00x0e08", 900},
     {"rooW3_Level10_7_1", "the trooper past the bank's slick left lying", "150 tap up", "", "0x03h01", 900},
     {"rooW3_Level10_7_1", "wading into the mud's second spike", "323 tap up", "", "00x0e08", 900},
+    // Level 22: the hero's own body lies just past the spikes: the jump over them comes down before it.
+    {"rooW3_Level10_6", "no jump over the spikes before the body", "197 tap up", "", "00x0e08", 800},
+    {"rooW3_Level10_6", "a jump off the high walkway, over the rising trooper", "", "136 tap up\n", "0x03h01", 800},
+    {"rooW3_Level10_6", "the wreck left lying in the hammer form", "452 tap up", "", "0x03h01", 800},
+    {"rooW3_Level10_6", "no jump over the new lord's ball", "550 tap up", "", "0x00c04", 800},
+    // Level 21: each returning hammer is caught while it is lit; too soon, or never, and it falls behind the hero.
+    {"rooW3_Level10_5_1", "the first hammer never caught", "132 tap z", "", "0xh05h01", 700},
+    {"rooW3_Level10_5_1", "a catch before the first hammer is lit", "132 tap z", "112 tap z\n", "0xh05h01", 700},
+    {"rooW3_Level10_5_1", "the second hammer never caught", "361 tap z", "", "0xh05h01", 700},
+    // Level 20: the faint hammer mask high over the walkway is jumped up to and put back by the hammer form.
+    {"rooW3_Level10_5", "no jump up to the hammer mask", "384 tap up", "", "01x0ec04", 800},
+    {"rooW3_Level10_5", "the second hammer never caught", "347 tap z", "", "0xh05h01", 800},
+    {"rooW3_Level10_5", "the trooper rising through the bank left lying", "148 tap up", "", "0x03h01", 800},
+    // Level 19: the roll form rolls through the tunnels and puts the faint roller helmet back on the walkway.
+    {"rooW3_Level10_4_2", "a jump over the roller helmet", "", "340 tap up\n", "01x0ec04", 800},
+    {"rooW3_Level10_4_2", "no jump over the spikes between the tunnels", "143 tap up", "", "00x0e08", 800},
+    // Level 18: the switch is walked over, and the helmet it sends up is jumped up to and put back.
+    {"rooW3_Level10_4_1", "no jump up to the risen helmet", "259 tap up", "", "01x0ec04", 800},
+    {"rooW3_Level10_4_1", "a jump over the switch", "", "200 tap up\n", "0x02f0c11", 800},
+    // Level 17: the laser's switch by the exit is walked over, and the hammer caught over the first pit.
+    {"rooW3_Level10_3_2", "a jump over the laser's switch", "", "605 tap up\n", "0x02f0c11", 800},
+    {"rooW3_Level10_3_2", "the hammer never caught", "140 tap z", "", "0xh05h01", 800},
+    // Level 16: on the oil every jump comes sooner, in the mud a dead trooper has long to rise.
+    {"rooW3_Level10_3_1", "a jump at the oil's trooper as late as on the walkway", "33 tap up", "46 tap up\n",
+     "0x00c04", 900},
+    {"rooW3_Level10_3_1", "the trooper in the mud left lying", "166 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_3_1", "a late jump off the bank's slick", "320 tap up", "332 tap up\n", "00x0e08", 900},
+    // Level 15: the treasures are found by the way; the lord is jumped and the rising trooper stomped.
+    {"rooW3_Level10_2", "walking into the living lord", "139 tap up", "", "0x00c04", 800},
+    {"rooW3_Level10_2", "the rising trooper left lying", "394 tap up", "", "0x03h01", 800},
+    // Level 14: in each pool of mud the lord's ball overtakes the wading hero and is jumped, then the lord.
+    {"rooW3_Level10_1_2", "no jump over the first lord's ball", "94 tap up", "", "0x00c04", 1000},
+    {"rooW3_Level10_1_2", "walking into the second lord", "507 tap up", "", "0x00c04", 1000},
+    // Level 13: under a ledge the fallen spikes fly back up and are walked under; the troopers among them.
+    {"rooW3_Level10_1_1", "a jump under the second ledge, into its risen spikes", "", "240 tap up\n", "00x0e08", 800},
+    {"rooW3_Level10_1_1", "walking into the low trooper past the first ledge", "132 tap up", "", "0x00c04", 800},
+    {"rooW3_Level10_1_1", "the trooper between the spikes left lying", "359 tap up", "", "0x03h01", 800},
+    // Level 12: every mushroom is landed on, and its bounce takes the hero over the pit beyond it.
+    {"rooW3_Level10_0_2", "the first mushroom walked into", "18 tap up", "", "0x00b02", 800},
+    {"rooW3_Level10_0_2", "an early jump at the second mushroom, into the pit", "186 tap up", "176 tap up\n", "00x0e08",
+     800},
+    // Level 11: every switch is walked over while the lords' balls come; the balls are jumped past the switches.
+    {"rooW3_Level10_0_1", "a jump over the switch in the mud", "", "170 tap up\n", "0x02f0c11", 900},
+    {"rooW3_Level10_0_1", "no jump over the first new lord's ball", "112 tap up", "", "0x00c04", 900},
+    {"rooW3_Level10_0_1", "the second wreck left lying", "392 tap up", "", "0x03h01", 900},
 };
 
 } // namespace
