@@ -7,6 +7,7 @@ namespace {
 constexpr Level kWorld3Low[] = {
     {"rooW3_Level10_00", 900}, // level 10
     {"rooW3_Level9", 800},     // level 9
+    {"rooW3_Level8", 700},     // level 8
 };
 
 constexpr WrongMove kWorld3LowWrongMoves[] = {
@@ -18,6 +19,9 @@ constexpr WrongMove kWorld3LowWrongMoves[] = {
     {"rooW3_Level9", "the first trooper left lying", "78 tap up", "", "0x03h01", 800},
     {"rooW3_Level9", "the second of the bank's pair left lying", "227 tap up", "", "0x03h01", 800},
     {"rooW3_Level9", "a jump over the lasers' switch", "", "640 tap up\n", "0x02f0c11", 800},
+    // Level 8: rolled through the tunnels; the rising spikes are passed under, never jumped.
+    {"rooW3_Level8", "a jump under the first rising spikes", "", "80 tap up\n", "00x0e08", 700},
+    {"rooW3_Level8", "no jump over the spikes past the first tunnel", "258 tap up", "", "00x0e08", 700},
 };
 
 } // namespace
