@@ -9,6 +9,7 @@ constexpr Level kWorld3Low[] = {
     {"rooW3_Level9", 800},     // level 9
     {"rooW3_Level8", 700},     // level 8
     {"rooW3_Level7", 900},     // level 7
+    {"rooW3_Level6", 900},     // level 6
 };
 
 constexpr WrongMove kWorld3LowWrongMoves[] = {
@@ -27,6 +28,9 @@ constexpr WrongMove kWorld3LowWrongMoves[] = {
     {"rooW3_Level7", "walking into the low trooper at the first slick's end", "179 tap up", "", "0x00c04", 900},
     {"rooW3_Level7", "the first wreck left lying", "295 tap up", "", "0x03h01", 900},
     {"rooW3_Level7", "sliding into the spikes on the second slick", "453 tap up", "", "00x0e08", 900},
+    // Level 6: in the hammer form, both hammers caught and the mushroom landed on before the pit.
+    {"rooW3_Level6", "the second trooper's hammer not caught", "564 tap z", "", "0xh05h01", 900},
+    {"rooW3_Level6", "no jump onto the mushroom", "320 tap up", "", "0x00b02", 900},
 };
 
 } // namespace
