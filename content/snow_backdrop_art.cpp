@@ -148,14 +148,7 @@ struct HillRow {
     std::uint32_t seed;
 };
 
-double hillLine(double x, double w, const HillRow& row) {
-    double y = row.base;
-    const int waves[] = {1, 2, 3, 5};
-    for (int i = 0; i < 4; ++i)
-        y -=
-            row.amplitude / (1 + i * 0.9) * std::sin(2 * kPi * waves[i] * x / w + art::noise(i, 1, row.seed) * 2 * kPi);
-    return y;
-}
+double hillLine(double x, double w, const HillRow& row) { return art::hillLine(x, w, row.base, row.amplitude, row.seed); }
 
 void paintHills(Canvas& c, const eng::BackgroundInfo& b, const HillRow& row) {
     const double w = b.width, h = b.height;

@@ -15,18 +15,8 @@ namespace {
 using art::Color;
 using art::Paint;
 using art::Path;
+using art::hillLine;
 
-constexpr double kPi = 3.14159265358979;
-
-double hillLine(double x, double width, double base, double amplitude, std::uint32_t seed) {
-    double y = base;
-    const int waves[] = {1, 2, 3, 5};
-    for (int i = 0; i < 4; ++i) {
-        const double phase = art::noise(i, 1, seed) * 2 * kPi;
-        y -= amplitude / (1 + i * 0.9) * std::sin(2 * kPi * waves[i] * x / width + phase);
-    }
-    return y;
-}
 
 void paintStars(art::Canvas& c, double w, double h, int count, std::uint32_t seed) {
     for (int k = 0; k < count; ++k) {

@@ -19,16 +19,6 @@ using art::Paint;
 using art::Path;
 using eng::BackgroundInfo;
 
-double skyline(double x, double width, double base, double amplitude, std::uint32_t seed) {
-    double y = base;
-    const int waves[] = {1, 2, 3, 5};
-    for (int i = 0; i < 4; ++i) {
-        const double phase = art::noise(i, 5, seed) * 2 * eng::kPi;
-        y -= amplitude / (1 + i * 0.8) * std::sin(2 * eng::kPi * waves[i] * x / width + phase);
-    }
-    return y;
-}
-
 template <class F> void wrapped(double width, F&& paint) {
     for (double shift : {-width, 0.0, width})
         paint(shift);
@@ -118,7 +108,7 @@ void paintSaguaro(Canvas& c, double x, double foot, double size, Color ink) {
 
 void paintDunes(Canvas& c, const BackgroundInfo& b) {
     const double w = b.width, h = b.height;
-    auto top = [&](double x) { return skyline(x, w, h * 0.45, 26, 93); };
+    auto top = [&](double x) { return art::hillLine(x, w, h * 0.45, 26, 93); };
     for (int k = 0; k < 7; ++k) {
         const double cx = (k + 0.2 + art::noise(k, 4, 93) * 0.6) * w / 7;
         const double size = 46 + art::noise(k, 5, 93) * 40;
@@ -133,7 +123,7 @@ void paintDunes(Canvas& c, const BackgroundInfo& b) {
 
 void paintDunesNear(Canvas& c, const BackgroundInfo& b) {
     const double w = b.width, h = b.height;
-    auto top = [&](double x) { return skyline(x, w, 70, 24, 94); };
+    auto top = [&](double x) { return art::hillLine(x, w, 70, 24, 94); };
     fillBelow(c, b, top, Color::hex(0xeebd78), Color::hex(0xb87a44), 40);
     // Ripples of wind-blown sand and a few pebbles.
     for (int k = 0; k < 30; ++k) {

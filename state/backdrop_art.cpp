@@ -15,20 +15,8 @@ namespace {
 using art::Color;
 using art::Paint;
 using art::Path;
+using art::hillLine;
 
-constexpr double kPi = 3.14159265358979;
-
-// The height of a hill line at x: a few waves, each repeating `k` whole times across `width`.
-double hillLine(double x, double width, double base, double amplitude, std::uint32_t seed) {
-    double y = base;
-    const int waves[] = {1, 2, 3, 5};
-    for (int i = 0; i < 4; ++i) {
-        const double phase = art::noise(i, 1, seed) * 2 * kPi;
-        const double weight = amplitude / (1 + i * 0.9);
-        y -= weight * std::sin(2 * kPi * waves[i] * x / width + phase);
-    }
-    return y;
-}
 
 // A row of hills: the silhouette filled top to bottom with a soft gradient, a lighter rim along the crest, and
 // (for the nearer rows) round bushes and trees standing on it.

@@ -321,4 +321,14 @@ void paintPuff(Canvas& c, double cx, double cy, double r, Color color, std::uint
     c.fill(puff, Paint::linear({cx, cy - r}, lighten(color, 0.3), {cx, cy + r}, darken(color, 0.15)));
 }
 
+double hillLine(double x, double width, double base, double amplitude, std::uint32_t seed) {
+    double y = base;
+    const int waves[] = {1, 2, 3, 5};
+    for (int i = 0; i < 4; ++i) {
+        const double phase = noise(i, 1, seed) * 2 * std::numbers::pi;
+        y -= amplitude / (1 + i * 0.9) * std::sin(2 * std::numbers::pi * waves[i] * x / width + phase);
+    }
+    return y;
+}
+
 } // namespace art

@@ -60,4 +60,8 @@ void paintPadlock(Canvas& c, double cx, double cy, double size, Color body);
 // A cloud puff of a few overlapping circles (weather, smoke, the explosion's puffs).
 void paintPuff(Canvas& c, double cx, double cy, double r, Color color, std::uint32_t seed = 1);
 
+// The height at x of a rolling skyline (hills, dunes): four waves, each repeating a whole number of times across
+// `width`, so that a picture tiled sideways meets itself at its edges.
+double hillLine(double x, double width, double base, double amplitude, std::uint32_t seed);
+
 } // namespace art
