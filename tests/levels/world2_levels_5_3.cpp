@@ -1,0 +1,44 @@
+// World 2's hard levels 5 down to 3, in play order, and their wrong moves.
+#include <algorithm>
+
+#include "tests/levels/level_run.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace leveltest {
+namespace {
+
+constexpr Level kWorld2Hard[] = {
+    {"rooW2_Level9_8_2", 500},
+};
+
+constexpr WrongMove kWorld2HardWrongMoves[] = {
+    // Level 5: each jump follows the landing before it, among icicles, crafts and stones of ice.
+    {"rooW2_Level9_8_2", "walking into the icicle at the start", "11 tap up", "", "00x0e08", 500},
+    {"rooW2_Level9_8_2", "a jump late enough to land on the low craft", "73 tap up", "88 tap up\n", "0xf0c02", 500},
+    {"rooW2_Level9_8_2", "a jump up into the high craft", "137 tap up", "130 tap up\n", "0x00c04", 500},
+    {"rooW2_Level9_8_2", "staying on the stone of ice", "194 tap up", "", "00x0e08", 500},
+};
+
+// In level 5 the spikes, fragile ice, snowmen and taken coins right of x 2500 go 15 frames after the start:
+// the level's own must all lie left of it, or a player would see them vanish under him.
+TEST(World2HardLevels, NothingOfLevel5LiesWhereTheRoomRemovesItAtFrame15) {
+    gametest::GameFixture fixture;
+    const eng::Registry& registry = fixture.game->registry;
+    const eng::RoomInfo* room = registry.room(rooW2_Level9_8_2);
+    ASSERT_NE(room, nullptr);
+    int removable = 0, beyond = 0;
+    for (const eng::RoomInstance& i : room->instances) {
+        const int kinds[] = {objSpikes2, objBlock3Snow, objSnail2, objCoinGhost};
+        if (std::find(std::begin(kinds), std::end(kinds), i.object) == std::end(kinds)) continue;
+        ++removable;
+        if (i.x > 2500) ++beyond;
+    }
+    EXPECT_GT(removable, 0);
+    EXPECT_EQ(beyond, 0);
+}
+
+} // namespace
+
+TARNIVO_LEVELS(World2Hard, kWorld2Hard, kWorld2HardWrongMoves);
+
+} // namespace leveltest
