@@ -9,6 +9,7 @@ namespace {
 
 constexpr Level kWorld2Hard[] = {
     {"rooW2_Level9_8_2", 500},
+    {"rooW2_Level9_8_1", 800},
 };
 
 constexpr WrongMove kWorld2HardWrongMoves[] = {
@@ -17,6 +18,12 @@ constexpr WrongMove kWorld2HardWrongMoves[] = {
     {"rooW2_Level9_8_2", "a jump late enough to land on the low craft", "73 tap up", "88 tap up\n", "0xf0c02", 500},
     {"rooW2_Level9_8_2", "a jump up into the high craft", "137 tap up", "130 tap up\n", "0x00c04", 500},
     {"rooW2_Level9_8_2", "staying on the stone of ice", "194 tap up", "", "00x0e08", 500},
+    // Level 4: giants jumped or bounced on, icicles jumped in the open and rolled under beneath the ledges.
+    {"rooW2_Level9_8_1", "walking into the first giant", "33 tap up", "", "0x00c04", 800},
+    {"rooW2_Level9_8_1", "walking tall into the icicle under the first ledge", "122 press z", "", "00x0e08", 800},
+    {"rooW2_Level9_8_1", "rolling on under the faint coin", "142 release z", "", "0x00b02", 800},
+    {"rooW2_Level9_8_1", "no bounce on the giant over the first pit", "179 tap up", "", "00x0e08", 800},
+    {"rooW2_Level9_8_1", "walking into the tunnel's mouth on the fragile ice", "290 press z", "", "00x0e08", 800},
 };
 
 // In level 5 the spikes, fragile ice, snowmen and taken coins right of x 2500 go 15 frames after the start:
