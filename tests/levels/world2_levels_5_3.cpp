@@ -10,6 +10,7 @@ namespace {
 constexpr Level kWorld2Hard[] = {
     {"rooW2_Level9_8_2", 500},
     {"rooW2_Level9_8_1", 800},
+    {"rooW2_Level9_7", 800},
 };
 
 constexpr WrongMove kWorld2HardWrongMoves[] = {
@@ -24,6 +25,11 @@ constexpr WrongMove kWorld2HardWrongMoves[] = {
     {"rooW2_Level9_8_1", "rolling on under the faint coin", "142 release z", "", "0x00b02", 800},
     {"rooW2_Level9_8_1", "no bounce on the giant over the first pit", "179 tap up", "", "00x0e08", 800},
     {"rooW2_Level9_8_1", "walking into the tunnel's mouth on the fragile ice", "290 press z", "", "00x0e08", 800},
+    // Level 3: the switch stepped on, the risen helmet taken at the top of a jump, the ice left at once.
+    {"rooW2_Level9_7", "walking into the tunnel's mouth on the fragile ice", "60 press z", "", "00x0e08", 800},
+    {"rooW2_Level9_7", "a jump over the switch", "", "222 tap up\n", "0x02f0c11", 800},
+    {"rooW2_Level9_7", "a jump too early, under the risen helmet", "270 tap up", "258 tap up\n", "01x0ec04", 800},
+    {"rooW2_Level9_7", "staying on the first stone of ice", "419 tap up", "", "00x0e08", 800},
 };
 
 // In level 5 the spikes, fragile ice, snowmen and taken coins right of x 2500 go 15 frames after the start:
