@@ -79,7 +79,7 @@ TEST(World5Run, ACompletedGameOpensTheBonusWorldAndEveryLevelIsWonFrom10DownTo1)
     for (int level = 1; level <= 9; ++level)
         EXPECT_EQ(run.levelButton(level)->myunlocked, 0) << level;
 
-    run.runTo(run.script.lastFrame() + 120);
+    run.runTo(run.script.lastFrame() - 1); // the last event is Escape, from the grid back to the bonus menu
     for (const std::string& report : g.reports)
         EXPECT_EQ(report.find("failure"), std::string::npos) << report;
     ASSERT_EQ(roomName(g), "rooMenuLevelsWorld5") << "level 1's Next leads back to the world's grid";
@@ -111,6 +111,13 @@ TEST(World5Run, ACompletedGameOpensTheBonusWorldAndEveryLevelIsWonFrom10DownTo1)
     EXPECT_EQ(g.global().achHasCompletionist, 1) << "the tenth first gold of the bonus world is Mariachi Champ";
     EXPECT_TRUE(g.fakes.steam.achievement("steamAch_Completionist"));
     EXPECT_EQ(g.global().world5Unlocked, 1);
+
+    run.runTo(run.script.lastFrame() + 120);
+    ASSERT_EQ(roomName(g), "rooMenuLevelWorldBonus");
+    ASSERT_NE(run.tile(), nullptr);
+    EXPECT_EQ(run.tile()->myscore, 3) << "every level gold: the tile shows the stars";
+    const int total = static_cast<int>(sumOfTimes);
+    EXPECT_EQ(std::stoi(run.tile()->mins) * 60 + std::stoi(run.tile()->secs), total) << "and the world's time";
 }
 
 // Saves in which the bonus world has not been opened: the same input reaches the bonus menu, the tile stays locked
