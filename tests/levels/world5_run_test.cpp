@@ -2,7 +2,7 @@
 // the world-5 tile, level 10, and every level down to 1 by its replay with Next on each result screen. World 5
 // opens with its level 10 once the game is completed (the menu writes W5 and W5_Level10); each win opens the level
 // below it, and the bonus world's tile reads only W5. A save that has not opened it keeps the tile locked, with the
-// notice that tells how to open it.
+// notice that tells how to open it; a completed game whose bonus world never opened has it opened by the next menu.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -118,6 +118,27 @@ TEST(World5Run, ACompletedGameOpensTheBonusWorldAndEveryLevelIsWonFrom10DownTo1)
     EXPECT_EQ(run.tile()->myscore, 3) << "every level gold: the tile shows the stars";
     const int total = static_cast<int>(sumOfTimes);
     EXPECT_EQ(std::stoi(run.tile()->mins) * 60 + std::stoi(run.tile()->secs), total) << "and the world's time";
+}
+
+// The completion is stored (W4) but the moment of it is not: a game left between world 3's last win and the next
+// menu room never opened its bonus world. The first menu room opens it then, as it does on the completion itself,
+// with the title award and the news; the same input then plays on into level 10.
+TEST(World5Run, ACompletedGameWhoseBonusWorldNeverOpenedOpensItInTheMainMenu) {
+    BonusWorldGame run("[LEVELS]\nW2=1\nW3=1\nW4=1\n");
+    run.runTo(60); // 20 frames into the main menu
+    ASSERT_EQ(roomName(run.g), "rooMenuMain");
+    EXPECT_EQ(run.g.global().world5Unlocked, 1);
+    EXPECT_EQ(run.g.global().level(5, 10).unlocked, 1);
+    EXPECT_EQ(run.g.global().achHasTarnivo, 1);
+    EXPECT_TRUE(run.g.world().exists(objScreenNewWorld)) << "the news of the bonus world";
+    std::ifstream in(run.g.data.path / "TarnivoData.ini");
+    std::stringstream file;
+    file << in.rdbuf();
+    EXPECT_NE(file.str().find("\nW5=1\n"), std::string::npos);
+    EXPECT_NE(file.str().find("\nW5_Level10=1\n"), std::string::npos);
+
+    run.runTo(300);
+    EXPECT_EQ(roomName(run.g), "rooW5_Level10_10");
 }
 
 // Saves in which the bonus world has not been opened: the same input reaches the bonus menu, the tile stays locked
