@@ -6,6 +6,7 @@ namespace {
 
 constexpr Level kWorld2Ledges[] = {
     {"rooW2_Level10_4_2", 880},
+    {"rooW2_Level10_4_1", 800},
 };
 
 constexpr WrongMove kWorld2LedgesWrongMoves[] = {
@@ -17,6 +18,14 @@ constexpr WrongMove kWorld2LedgesWrongMoves[] = {
     {"rooW2_Level10_4_2", "a jump under the high craft", "", "290 tap up\n", "0x00c04", 880},
     {"rooW2_Level10_4_2", "staying on the stone of ice", "386 tap up", "", "00x0e08", 880},
     {"rooW2_Level10_4_2", "the second explosion not stomped", "530 tap up", "", "0x03h01", 880},
+    // Level 16: the ledges are the way: faint coins along them, soldiers lying on them stomped, the living ones
+    // below or above them left alone; a jump from a ledge takes a bright coin.
+    {"rooW2_Level10_4_1", "no jump through the first faint coin", "23 tap up", "", "0x00b02", 800},
+    {"rooW2_Level10_4_1", "walking under the first ledge into its soldier", "189 tap up", "", "0x00c04", 800},
+    {"rooW2_Level10_4_1", "a jump from the first ledge into the bright coin", "", "230 tap up\n", "00x0e08", 800},
+    {"rooW2_Level10_4_1", "a jump under the ledge where a soldier paces", "", "430 tap up\n", "0x00c04", 800},
+    {"rooW2_Level10_4_1", "the soldier on the last ledge left lying", "540 tap up", "", "0x03h01", 800},
+    {"rooW2_Level10_4_1", "walking into the last soldier's beat", "639 tap up", "", "0x00c04", 800},
 };
 
 } // namespace
