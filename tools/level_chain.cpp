@@ -35,11 +35,12 @@ struct ChainRun {
     };
     std::vector<Start> starts;
     std::vector<std::pair<long, std::string>> reports;
+    bool saveCopied = true;
 
     explicit ChainRun(const std::filesystem::path& save) {
         if (!save.empty()) {
             std::error_code ec;
-            std::filesystem::copy_file(save, saveFilePath(folder.path), ec);
+            saveCopied = std::filesystem::copy_file(save, saveFilePath(folder.path), ec) && !ec;
         }
         GameSetup setup;
         setup.dataFolder = folder.path;
@@ -153,6 +154,7 @@ ChainResult assembleChain(const ChainList& list, const ChainOptions& options) {
         return fail("no save file " + list.save.string());
 
     ChainRun run(list.save);
+    if (!run.saveCopied) return fail("cannot copy the save file " + list.save.string());
     run.script = eng::InputScript::parse(list.events);
     for (const std::string& line : list.opening)
         result.script += line + "\n";
