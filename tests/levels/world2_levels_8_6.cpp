@@ -1,0 +1,24 @@
+// World 2's levels 8 to 6, where the roll form comes in, in play order, and their wrong moves.
+#include "tests/levels/level_run.hpp"
+
+namespace leveltest {
+namespace {
+
+constexpr Level kWorld2Roll[] = {
+    {"rooW2_Level9_10", 700},
+};
+
+constexpr WrongMove kWorld2RollWrongMoves[] = {
+    // Level 8: his body on the bank stands him up in the roll form, which rolls under the low snow.
+    {"rooW2_Level9_10", "a jump over his own body", "", "268 tap up\n", "0x00d03", 700},
+    {"rooW2_Level9_10", "no roll at the first low snow: he waits at it, and stands on the ice of the second",
+     "362 press z", "", "00x0e08", 700},
+    {"rooW2_Level9_10", "no roll at the second: the ice at its mouth gives way", "440 press z", "", "00x0e08", 700},
+    {"rooW2_Level9_10", "the last spikes walked into", "515 tap up", "", "00x0e08", 700},
+};
+
+} // namespace
+
+TARNIVO_LEVELS(World2Roll, kWorld2Roll, kWorld2RollWrongMoves);
+
+} // namespace leveltest
