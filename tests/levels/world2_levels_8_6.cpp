@@ -6,6 +6,7 @@ namespace {
 
 constexpr Level kWorld2Roll[] = {
     {"rooW2_Level9_10", 700},
+    {"rooW2_Level9_9", 800},
 };
 
 constexpr WrongMove kWorld2RollWrongMoves[] = {
@@ -15,6 +16,12 @@ constexpr WrongMove kWorld2RollWrongMoves[] = {
      "362 press z", "", "00x0e08", 700},
     {"rooW2_Level9_10", "no roll at the second: the ice at its mouth gives way", "440 press z", "", "00x0e08", 700},
     {"rooW2_Level9_10", "the last spikes walked into", "515 tap up", "", "00x0e08", 700},
+    // Level 7: the switch at the shelf's edge raises the helmet to the roll form; then the ice bridge forms.
+    {"rooW2_Level9_9", "no roll at the second low snow: he waits at its mouth", "203 press z", "", "", 800},
+    {"rooW2_Level9_9", "a jump over the switch", "", "340 tap up\n", "0x02f0c11", 800},
+    {"rooW2_Level9_9", "a jump off the switch, over the rising helmet", "", "355 tap up\n", "01x0ec04", 800},
+    {"rooW2_Level9_9", "no jump over the spikes at the foot of the bank", "557 tap up", "", "00x0e08", 800},
+    {"rooW2_Level9_9", "the soldier on the bank left lying", "613 tap up", "", "0x03h01", 800},
 };
 
 } // namespace
