@@ -23,13 +23,15 @@ constexpr WrongMove kWorld2RollWrongMoves[] = {
     {"rooW2_Level9_9", "a jump off the switch, over the rising helmet", "", "355 tap up\n", "01x0ec04", 800},
     {"rooW2_Level9_9", "no jump over the spikes at the foot of the bank", "557 tap up", "", "00x0e08", 800},
     {"rooW2_Level9_9", "the soldier on the bank left lying", "613 tap up", "", "0x03h01", 800},
-    // Level 6: rolled under the roofs where soldiers pace; the lying ones stomped, the living one jumped.
+    // Level 6: rolled under the roofs where soldiers pace; the lying ones stomped, the living one jumped, and at the
+    // last the helmet put back.
     {"rooW2_Level9_8_3", "the first stomped soldier left lying", "40 tap up", "", "0x03h01", 900},
     {"rooW2_Level9_8_3", "a jump onto the first roof, into its soldier", "", "130 tap up\n", "0x00c04", 900},
     {"rooW2_Level9_8_3", "walking into the living soldier", "226 tap up", "", "0x00c04", 900},
     {"rooW2_Level9_8_3", "no jump out of the drift onto the soldier past it", "391 tap up", "", "0x03h01", 900},
     {"rooW2_Level9_8_3", "a jump onto the last roof, into its soldiers", "", "540 tap up\n", "0x00c04", 900},
-    {"rooW2_Level9_8_3", "the last stomped soldier left lying", "656 tap up", "", "0x03h01", 900},
+    {"rooW2_Level9_8_3", "a jump over the roller helmet", "", "645 tap up\n", "01x0ec04", 900},
+    {"rooW2_Level9_8_3", "the last stomped soldier left lying", "695 tap up", "", "0x03h01", 900},
 };
 
 } // namespace
