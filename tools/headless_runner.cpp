@@ -122,7 +122,6 @@ int assembleChainScript(const Options& o, std::ostream& out, std::ostream& err) 
     const std::filesystem::path folder = o.chain.parent_path();
     const tools::ChainList list = tools::parseChainList(*text, folder);
     tools::ChainOptions options;
-    options.replays = folder;
     tools::ChainResult r = tools::assembleChain(list, options);
     if (!r.ok) {
         err << o.chain.string() << ": " << r.error << "\n";
@@ -130,7 +129,7 @@ int assembleChainScript(const Options& o, std::ostream& out, std::ostream& err) 
     }
     for (const tools::ChainStep& step : r.steps)
         out << step.room << " from frame " << step.startFrame << ", exit at frame " << step.exitFrame << "\n";
-    out << "last exit at frame " << r.lastFrame << "\n";
+    out << "ends at frame " << r.lastFrame << "\n";
     if (o.out.empty()) {
         out << r.script;
     } else if (!eng::files::writeTextAtomic(o.out, r.script, nullptr)) {

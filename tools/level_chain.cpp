@@ -81,6 +81,7 @@ ChainList parseChainList(const std::string& text, const std::filesystem::path& f
     ChainList list;
     std::istringstream lines(text);
     bool opening = true;
+    bool nextTapped = true;
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;
@@ -94,21 +95,37 @@ ChainList parseChainList(const std::string& text, const std::filesystem::path& f
         }
         opening = false;
         std::istringstream words(bare);
-        std::string first, name, more;
-        words >> first >> name;
+        std::string first, name, option, file, more;
+        words >> first >> name >> option >> file;
         const bool hasMore = static_cast<bool>(words >> more);
-        if (first == "save" || first == "room") {
-            if (name.empty() || hasMore) {
-                list.errors.push_back("line " + std::to_string(number) + ": " + first + " takes one name");
-            } else if (first == "save") {
+        const std::string where = "line " + std::to_string(number) + ": ";
+        if (first == "save") {
+            if (name.empty() || !option.empty())
+                list.errors.push_back(where + "save takes one name");
+            else
                 list.save = folder / name;
+        } else if (first == "next") {
+            if ((name != "tap" && name != "none") || !option.empty())
+                list.errors.push_back(where + "next takes tap or none");
+            else
+                nextTapped = name == "tap";
+        } else if (first == "room") {
+            const bool plain = option.empty() && file.empty();
+            const bool ownReplay = option == "replay" && !file.empty() && !hasMore;
+            if (name.empty() || !(plain || ownReplay)) {
+                list.errors.push_back(where + "room takes a name and optionally replay FILE");
             } else {
-                list.rooms.push_back(name);
+                const std::string replay = plain ? name + ".input" : file;
+                list.rooms.push_back({name, replay == "none" ? std::filesystem::path() : folder / replay, nextTapped});
             }
-        } else if (!list.rooms.empty()) {
+        } else if (!list.rooms.empty() && bare[0] != '+') {
             list.errors.push_back("line " + std::to_string(number) + ": events come before the first room");
+        } else if (list.rooms.empty() && bare[0] == '+') {
+            list.errors.push_back("line " + std::to_string(number) + ": +FRAMES events come after the last room");
         } else {
-            const eng::InputScript check = eng::InputScript::parse(bare);
+            // Closing events are checked with their frame read as written after the '+'.
+            const bool closing = bare[0] == '+';
+            const eng::InputScript check = eng::InputScript::parse(closing ? bare.substr(1) : bare);
             if (!check.errors.empty()) {
                 // The check read the event as a script of one line: give the error the list's line instead.
                 const std::string& why = check.errors.front();
@@ -116,12 +133,19 @@ ChainList parseChainList(const std::string& text, const std::filesystem::path& f
                 list.errors.push_back("line " + std::to_string(number) + ": " +
                                       (colon == std::string::npos ? why : why.substr(colon + 2)));
             } else {
-                list.events += trimmed(line) + "\n";
+                (closing ? list.closing : list.events) += trimmed(line) + "\n";
             }
         }
     }
     if (list.rooms.empty()) list.errors.push_back("no room");
     return list;
+}
+
+std::vector<std::string> ChainList::roomNames() const {
+    std::vector<std::string> names;
+    for (const Room& r : rooms)
+        names.push_back(r.name);
+    return names;
 }
 
 std::string shiftScript(const std::string& script, long by) {
@@ -161,16 +185,20 @@ ChainResult assembleChain(const ChainList& list, const ChainOptions& options) {
     result.script += list.events;
     run.start();
 
+    // Room starts are looked for after the previous room's own start: a room that leads on by itself may have
+    // started the next one in the frame of its exit.
+    std::size_t seenStarts = 0;
     for (std::size_t i = 0; i < list.rooms.size(); ++i) {
-        const std::string& room = list.rooms[i];
+        const ChainList::Room& entry = list.rooms[i];
+        const std::string& room = entry.name;
         const int number = run.game->registry.roomNumber(room);
         if (number < 0) return fail("unknown room " + room);
-        // The room's start, counted from the previous level's exit on.
-        const std::size_t seenStarts = run.starts.size();
+        if (i == 0) seenStarts = run.starts.size();
         long startFrame = -1;
+        std::size_t startIndex = 0;
         auto started = [&] {
             for (std::size_t s = seenStarts; s < run.starts.size() && startFrame < 0; ++s)
-                if (run.starts[s].room == number) startFrame = run.starts[s].frame;
+                if (run.starts[s].room == number) startFrame = run.starts[s].frame, startIndex = s;
             return startFrame >= 0;
         };
         if (!run.runUntil(started, options.roomTimeout))
@@ -180,15 +208,17 @@ ChainResult assembleChain(const ChainList& list, const ChainOptions& options) {
         ChainStep step;
         step.room = room;
         step.startFrame = startFrame;
+        seenStarts = startIndex + 1;
 
-        const auto replay = eng::files::readText(options.replays / (room + ".input"), kMostScriptBytes);
-        if (!replay) return fail("no replay for " + room);
+        const auto replay = entry.replay.empty() ? std::optional<std::string>("")
+                                                 : eng::files::readText(entry.replay, kMostScriptBytes);
+        if (!replay) return fail("no replay " + entry.replay.string() + " for " + room);
         // A replay's frames are the runner's: its room is created in frame 1.
         const std::string shifted = shiftScript(*replay, step.startFrame - 1);
         const eng::InputScript events = eng::InputScript::parse(shifted);
         if (!events.errors.empty()) return fail(room + ".input: " + events.errors.front());
         if (!events.events.empty() && events.events.front().frame <= run.world().frame())
-            return fail(room + ".input has an event before its room starts");
+            return fail(entry.replay.filename().string() + " has an event before its room starts");
         run.add(events);
         result.script += "# " + room + ", from frame " + std::to_string(step.startFrame) + ": its replay shifted by " +
                          std::to_string(step.startFrame - 1) + "\n" + shifted;
@@ -207,15 +237,22 @@ ChainResult assembleChain(const ChainList& list, const ChainOptions& options) {
                     return true;
                 }
             }
+            // A scene that leads on by itself reports no exit: it ends when the next room starts.
+            for (std::size_t s = startIndex + 1; !entry.next && s < run.starts.size(); ++s)
+                if (run.starts[s].room != number) {
+                    step.exitFrame = run.starts[s].frame;
+                    return true;
+                }
             return false;
         };
         if (!run.runUntil(ended, options.levelTimeout) || step.exitFrame < 0)
             return fail(room + (paradox.empty() ? " was not won" : " raised the paradox " + paradox));
         result.steps.push_back(step);
         result.lastFrame = step.exitFrame;
-        if (i + 1 == list.rooms.size()) {
+        if (i + 1 == list.rooms.size() || !entry.next) {
+            if (!entry.next) continue;
             result.script += "# The last level's exit comes in frame " + std::to_string(step.exitFrame) +
-                             "; its result screen stays up.\n";
+                             (list.closing.empty() ? "; its result screen stays up.\n" : ".\n");
             break;
         }
 
@@ -224,6 +261,15 @@ ChainResult assembleChain(const ChainList& list, const ChainOptions& options) {
         if (!events.events.empty()) next = std::max(next, events.lastFrame() + 2);
         run.add(eng::InputScript::parse(std::to_string(next) + " tap z\n"));
         result.script += std::to_string(next) + " tap z     # Next\n";
+    }
+    // The closing events, counted from the last room's exit: past its result screen, and on.
+    const std::string closing = shiftScript(list.closing, result.lastFrame);
+    const eng::InputScript closingEvents = eng::InputScript::parse(closing);
+    run.add(closingEvents);
+    result.script += closing;
+    if (!closingEvents.events.empty()) {
+        run.runUntil([] { return false; }, closingEvents.lastFrame() - run.world().frame());
+        result.lastFrame = closingEvents.lastFrame();
     }
     result.ok = true;
     return result;

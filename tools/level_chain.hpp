@@ -9,10 +9,16 @@
 //   # comment lines at the top open the assembled script (what the run is, how to run it)
 //   save FILE                 the save file the run starts from (relative to the list's folder); none: a new game
 //   FRAME EVENT ...           opening events, as in an input script: the menus up to the first level
-//   room NAME                 a level, played by NAME.input from the replays folder (the list's folder)
+//   room NAME [replay FILE]   a room, played by NAME.input from the replays folder (the list's folder), or by
+//                             FILE from that folder (`replay none`: no input, the room plays itself)
+//   +FRAMES EVENT ...         after the last room: events that many frames after its exit (Next on its result
+//                             screen, what follows it)
+//   next tap | next none      from here on, Next is tapped after each room (the default), or none is: the
+//                             rooms lead on by themselves (the story's scenes, a speedrun's levels)
 //
-// After every level but the last, Next is tapped (Z) a little after the level's first exit, once the result
-// screen takes it; the last level's result screen is left up.
+// After every room but the last, unless `next none` holds, Next is tapped (Z) a little after the room's first
+// exit, once the result screen takes it; the last room's result screen is left up. A room that leads on by
+// itself ends at its exit or when another room starts (a scene reports no exit).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,8 +29,15 @@ struct ChainList {
     std::vector<std::string> opening; // the comment lines at the top, '#' included
     std::filesystem::path save;       // empty: a new game
     std::string events;               // the opening events, one a line
-    std::vector<std::string> rooms;   // in play order
-    std::vector<std::string> errors;  // "line 4: ..."
+    std::string closing;              // the events after the last room, "+FRAMES EVENT" a line
+    struct Room {
+        std::string name;
+        std::filesystem::path replay; // empty: no input
+        bool next = true;             // Next is tapped after its exit
+    };
+    std::vector<Room> rooms; // in play order
+    std::vector<std::string> roomNames() const;
+    std::vector<std::string> errors; // "line 4: ..."
 };
 
 // Reads a chain list; paths are taken relative to `folder`.
@@ -41,14 +54,13 @@ struct ChainResult {
     std::string error;  // why the chain could not be assembled
     std::string script; // the assembled input script
     std::vector<ChainStep> steps;
-    long lastFrame = 0; // the frame the last level's result screen was reached in
+    long lastFrame = 0; // the last room's exit, or the last closing event
 };
 
 struct ChainOptions {
-    std::filesystem::path replays; // folder of ROOM.input
-    int nextDelay = 30;            // frames from a level's first exit to its Next
-    long roomTimeout = 4000;       // frames to wait for a room to start
-    long levelTimeout = 20000;     // frames a level gets to reach its exit
+    int nextDelay = 30;        // frames from a level's first exit to its Next
+    long roomTimeout = 4000;   // frames to wait for a room to start
+    long levelTimeout = 20000; // frames a level gets to reach its exit
 };
 
 // Plays the chain and writes the script that plays it; fails at the first level that does not start, raises a

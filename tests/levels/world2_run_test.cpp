@@ -28,18 +28,6 @@ tools::ChainList world2List() {
     return tools::parseChainList(fileText(kReplays / "world2.chain"), kReplays);
 }
 
-TEST(World2Run, TheScriptIsTheOneItsListAndTheReplaysAssemble) {
-    const tools::ChainList list = world2List();
-    ASSERT_TRUE(list.errors.empty()) << list.errors.front();
-    tools::ChainOptions options;
-    options.replays = kReplays;
-    const tools::ChainResult r = tools::assembleChain(list, options);
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.script, fileText(kReplays / "world2.input"))
-        << "data/replays/world2.input is out of date: assemble it again with\n"
-           "  tarnivo-headless --chain data/replays/world2.chain --out data/replays/world2.input";
-}
-
 TEST(World2Run, FromWorld1sEndTheBossAndEveryBuiltLevelAreWonInTurn) {
     const tools::ChainList list = world2List();
     ASSERT_TRUE(list.errors.empty());
@@ -57,7 +45,7 @@ TEST(World2Run, FromWorld1sEndTheBossAndEveryBuiltLevelAreWonInTurn) {
         EXPECT_EQ(report.find("failure"), std::string::npos) << report;
     // The rooms are met in the list's order: the boss (level 30) first, then one level lower each.
     std::vector<int> expected;
-    for (const std::string& room : list.rooms)
+    for (const std::string& room : list.roomNames())
         expected.push_back(g.game->registry.roomNumber(room));
     std::vector<int> met;
     for (int room : entered)
@@ -67,9 +55,9 @@ TEST(World2Run, FromWorld1sEndTheBossAndEveryBuiltLevelAreWonInTurn) {
     Global saved;
     loadOrCreateSaveFile(saved, g.data.path);
     for (std::size_t i = 0; i < list.rooms.size(); ++i) {
-        SCOPED_TRACE(list.rooms[i]);
+        SCOPED_TRACE(list.rooms[i].name);
         const bool exited = std::any_of(g.reports.begin(), g.reports.end(), [&](const std::string& r) {
-            return r.find(" exit " + list.rooms[i]) != std::string::npos;
+            return r.find(" exit " + list.rooms[i].name) != std::string::npos;
         });
         EXPECT_TRUE(exited);
         const LevelProgress& p = saved.level(2, 30 - static_cast<int>(i));

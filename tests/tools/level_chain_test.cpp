@@ -32,15 +32,30 @@ TEST(LevelChain, AListNamesItsSaveOpeningEventsAndRoomsAndRefusesWhatItCannotPla
     EXPECT_EQ(list.opening, (std::vector<std::string>{"# what the run is", "# how to run it"}));
     EXPECT_EQ(list.save, std::filesystem::path("/some/folder/start.ini"));
     EXPECT_EQ(list.events, "10 tap mouse left 512 384   # past the intro\n");
-    EXPECT_EQ(list.rooms, (std::vector<std::string>{"rooW2_Boss", "rooW2_Level10_10_2"}));
+    EXPECT_EQ(list.roomNames(), (std::vector<std::string>{"rooW2_Boss", "rooW2_Level10_10_2"}));
+    EXPECT_EQ(list.rooms[0].replay, std::filesystem::path("/some/folder/rooW2_Boss.input"));
+
+    // Scenes that lead on by themselves, a replay of another name or none, and what follows the last room.
+    const tools::ChainList scenes =
+        tools::parseChainList("next none\nroom a replay none\nnext tap\nroom b replay other.input\n+30 tap z\n", "/f");
+    EXPECT_TRUE(scenes.errors.empty());
+    ASSERT_EQ(scenes.rooms.size(), 2u);
+    EXPECT_FALSE(scenes.rooms[0].next);
+    EXPECT_TRUE(scenes.rooms[0].replay.empty());
+    EXPECT_TRUE(scenes.rooms[1].next);
+    EXPECT_EQ(scenes.rooms[1].replay, std::filesystem::path("/f/other.input"));
+    EXPECT_EQ(scenes.closing, "+30 tap z\n");
 
     struct Bad {
         const char* text;
         const char* error;
     };
-    for (const Bad& bad : {Bad{"room a b\n", "line 1: room takes one name"},
-                           Bad{"room a\n10 tap up\n", "line 2: events come before the first room"},
-                           Bad{"10 tap nokey\nroom a\n", "line 1: unknown key"}, Bad{"10 tap up\n", "no room"}}) {
+    for (const Bad& bad :
+         {Bad{"room a b\n", "line 1: room takes a name and optionally replay FILE"},
+          Bad{"room a replay\n", "line 1: room takes a name"}, Bad{"next always\nroom a\n", "line 1: next takes"},
+          Bad{"+30 tap z\nroom a\n", "line 1: +FRAMES events come after the last room"},
+          Bad{"room a\n10 tap up\n", "line 2: events come before the first room"},
+          Bad{"10 tap nokey\nroom a\n", "line 1: unknown key"}, Bad{"10 tap up\n", "no room"}}) {
         SCOPED_TRACE(bad.text);
         const tools::ChainList l = tools::parseChainList(bad.text, ".");
         ASSERT_FALSE(l.errors.empty());
@@ -59,9 +74,8 @@ tools::ChainResult bossThen(const std::string& room, const std::string& replay) 
                                                             "80 tap mouse left 512 372\n150 tap mouse left 512 262\n"
                                                             "250 tap mouse left 953 520\nroom rooW2_Boss\nroom " +
                                                             room + "\n",
-                                                        "/");
+                                                        folder.path());
     tools::ChainOptions options;
-    options.replays = folder.path();
     options.roomTimeout = 600;
     return tools::assembleChain(list, options);
 }
