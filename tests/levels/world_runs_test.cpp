@@ -1,7 +1,8 @@
-// World 2 as a player meets it once world 1 is finished: from that save, the start-up and the menus to world 2's
-// boss, then every level of the world down to the lowest that has been built, each by its replay, Next on each
-// result screen, with no paradox on the way; each level played keeps a medal and a best time, and the level after
-// the last one played is open. The script is assembled from a list of the rooms (data/replays/world2.chain).
+// Worlds 2 and 3 as a player meets them once the worlds before are finished: from that save, the start-up and
+// the menus to the world's boss, then every level of the world down to the lowest that has been built, each by
+// its replay, Next on each result screen, with no paradox on the way; each level played keeps a medal and a best
+// time, and the level after the last one played is open. Each script is assembled from a list of the rooms
+// (data/replays/world2.chain, world3.chain).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,19 +25,19 @@ std::string fileText(const std::filesystem::path& path) {
     return text ? *text : std::string();
 }
 
-tools::ChainList world2List() {
-    return tools::parseChainList(fileText(kReplays / "world2.chain"), kReplays);
-}
+class WorldRun : public ::testing::TestWithParam<int> {};
 
-TEST(World2Run, FromWorld1sEndTheBossAndEveryBuiltLevelAreWonInTurn) {
-    const tools::ChainList list = world2List();
+TEST_P(WorldRun, FromTheWorldBeforesEndTheBossAndEveryBuiltLevelAreWonInTurn) {
+    const int world = GetParam();
+    const std::string run = "world" + std::to_string(world);
+    const tools::ChainList list = tools::parseChainList(fileText(kReplays / (run + ".chain")), kReplays);
     ASSERT_TRUE(list.errors.empty());
     ASSERT_GE(list.rooms.size(), 2u);
     gametest::GameFixture g;
     std::filesystem::copy_file(list.save, saveFilePath(g.data.path));
     std::vector<int> entered;
     g.world().onRoomStart = [&](long, int room) { entered.push_back(room); };
-    const eng::InputScript script = eng::InputScript::parse(fileText(kReplays / "world2.input"));
+    const eng::InputScript script = eng::InputScript::parse(fileText(kReplays / (run + ".input")));
     ASSERT_TRUE(script.errors.empty());
     g.game->world.start(rooInit);
     g.runTo(script.lastFrame() + 900, script);
@@ -60,18 +61,22 @@ TEST(World2Run, FromWorld1sEndTheBossAndEveryBuiltLevelAreWonInTurn) {
             return r.find(" exit " + list.rooms[i].name) != std::string::npos;
         });
         EXPECT_TRUE(exited);
-        const LevelProgress& p = saved.level(2, 30 - static_cast<int>(i));
+        const LevelProgress& p = saved.level(world, 30 - static_cast<int>(i));
         EXPECT_GE(p.score, 1) << "a medal";
         EXPECT_GT(p.time, 0) << "a best time";
     }
     const int lowest = 31 - static_cast<int>(list.rooms.size());
     if (lowest > 1) {
-        EXPECT_EQ(saved.level(2, lowest - 1).unlocked, 1) << "the level after the last one played is open";
+        EXPECT_EQ(saved.level(world, lowest - 1).unlocked, 1) << "the level after the last one played is open";
     }
     if (lowest > 2) {
-        EXPECT_EQ(saved.level(2, lowest - 2).unlocked, 0) << "and none beyond it";
+        EXPECT_EQ(saved.level(world, lowest - 2).unlocked, 0) << "and none beyond it";
     }
-    EXPECT_EQ(saved.level(1, 1).score, 3) << "world 1's medals are kept";
+    for (int before = 1; before < world; ++before)
+        EXPECT_EQ(saved.level(before, 1).score, 3) << "world " << before << "'s medals are kept";
 }
+
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldRun, ::testing::Values(2, 3),
+                         [](const auto& info) { return "World" + std::to_string(info.param); });
 
 } // namespace
