@@ -6,6 +6,7 @@ namespace {
 
 constexpr Level kWorld3Hard[] = {
     {"rooW3_Level5", 1100}, // level 5
+    {"rooW3_Level4", 1000}, // level 4
 };
 
 constexpr WrongMove kWorld3HardWrongMoves[] = {
@@ -16,6 +17,15 @@ constexpr WrongMove kWorld3HardWrongMoves[] = {
      1100},
     {"rooW3_Level5", "no jump over the balls from both sides", "562 tap up", "", "0x00c04", 1100},
     {"rooW3_Level5", "no jump over the last lord's ball in the last pool", "808 tap up", "", "0x00c04", 1100},
+    // Level 4: in the hammer form, every hammer caught while lit, every rising trooper stomped as it comes up.
+    {"rooW3_Level4", "a catch before the first hammer is lit, and none after", "205 tap z", "180 tap z\n", "0xh05h01",
+     1000},
+    {"rooW3_Level4", "a late jump at the trooper in the bank, past it", "215 tap up", "228 tap up\n", "0x03h01", 1000},
+    {"rooW3_Level4", "walking into the living trooper", "411 tap up", "", "0x00c04", 1000},
+    {"rooW3_Level4", "the third hammer never caught among the stomps", "508 tap z", "", "0xh05h01", 1000},
+    {"rooW3_Level4", "a jump pressed before the second bounce comes down, into the pit", "580 tap up", "570 tap up\n",
+     "00x0e08", 1000},
+    {"rooW3_Level4", "the last hammer never caught", "720 tap z", "", "0xh05h01", 1000},
 };
 
 } // namespace
