@@ -7,6 +7,7 @@ namespace {
 constexpr Level kWorld3Hard[] = {
     {"rooW3_Level5", 1100}, // level 5
     {"rooW3_Level4", 1000}, // level 4
+    {"rooW3_Level3", 1100}, // level 3
 };
 
 constexpr WrongMove kWorld3HardWrongMoves[] = {
@@ -26,6 +27,14 @@ constexpr WrongMove kWorld3HardWrongMoves[] = {
     {"rooW3_Level4", "a jump pressed before the second bounce comes down, into the pit", "580 tap up", "570 tap up\n",
      "00x0e08", 1000},
     {"rooW3_Level4", "the last hammer never caught", "720 tap z", "", "0xh05h01", 1000},
+    // Level 3: in the roll form, each pit jumped straight out of a tunnel, the switch walked over, the helmet put
+    // back over the last pit.
+    {"rooW3_Level3", "a jump pressed under the first tunnel's rock, refused: into the pit", "202 tap up",
+     "195 tap up\n", "00x0e08", 1100},
+    {"rooW3_Level3", "a jump over the switch", "", "410 tap up\n", "0x02f0c11", 1100},
+    {"rooW3_Level3", "a hop on the switch: the helmet rises too little and the jump passes it", "", "420 tap up\n",
+     "01x0ec04", 1100},
+    {"rooW3_Level3", "no jump up to the helmet, into the pit under it", "512 tap up", "", "00x0e08", 1100},
 };
 
 } // namespace
