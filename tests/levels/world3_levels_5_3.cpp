@@ -21,7 +21,9 @@ constexpr WrongMove kWorld3HardWrongMoves[] = {
     // Level 4: in the hammer form, every hammer caught while lit, every rising trooper stomped as it comes up.
     {"rooW3_Level4", "a catch before the first hammer is lit, and none after", "205 tap z", "180 tap z\n", "0xh05h01",
      1000},
-    {"rooW3_Level4", "a late jump at the trooper in the bank, past it", "215 tap up", "228 tap up\n", "0x03h01", 1000},
+    {"rooW3_Level4", "a late jump at the trooper in the bank, past it", "212 tap up", "225 tap up\n", "0x03h01", 1000},
+    {"rooW3_Level4", "an early jump at the trooper in the bank, down on the near spikes", "212 tap up", "200 tap up\n",
+     "00x0e08", 1000},
     {"rooW3_Level4", "walking into the living trooper", "411 tap up", "", "0x00c04", 1000},
     {"rooW3_Level4", "the third hammer never caught among the stomps", "508 tap z", "", "0xh05h01", 1000},
     {"rooW3_Level4", "a jump pressed before the second bounce comes down, into the pit", "580 tap up", "570 tap up\n",
