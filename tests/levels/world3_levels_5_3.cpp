@@ -33,6 +33,8 @@ constexpr WrongMove kWorld3HardWrongMoves[] = {
     // back over the last pit.
     {"rooW3_Level3", "a jump pressed under the first tunnel's rock, refused: into the pit", "202 tap up",
      "195 tap up\n", "00x0e08", 1100},
+    {"rooW3_Level3", "a jump at the second tunnel's mouth, into the rising spikes", "", "266 tap up\n", "00x0e08",
+     1100},
     {"rooW3_Level3", "a jump over the switch", "", "410 tap up\n", "0x02f0c11", 1100},
     {"rooW3_Level3", "a hop on the switch: the helmet rises too little and the jump passes it", "", "420 tap up\n",
      "01x0ec04", 1100},
