@@ -2,7 +2,8 @@
 // the world-5 tile, level 10, and every level down to 1 by its replay with Next on each result screen. World 5
 // opens with its level 10 once the game is completed (the menu writes W5 and W5_Level10); each win opens the level
 // below it, and the bonus world's tile reads only W5. A save that has not opened it keeps the tile locked, with the
-// notice that tells how to open it; a completed game whose bonus world never opened has it opened by the next menu.
+// notice that tells how to open it. The run's script is assembled from data/replays/world5.chain; a completed game
+// whose bonus world never opened has it opened by the next menu.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,14 +18,16 @@
 
 namespace {
 
-// What the menu leaves in the save once the completed game has opened the bonus world.
-constexpr const char* kBonusWorldOpen = "[LEVELS]\nW2=1\nW3=1\nW4=1\nW5=1\nW5_Level10=1\n";
-
-eng::InputScript chainScript() {
-    std::ifstream in(gameDataFolder() / "replays" / "world5.input");
+std::string replaysFile(const std::string& name) {
+    std::ifstream in(gameDataFolder() / "replays" / name);
     std::stringstream text;
     text << in.rdbuf();
-    return eng::InputScript::parse(text.str());
+    return text.str();
+}
+
+// The run of the bonus world, assembled from data/replays/world5.chain.
+eng::InputScript chainScript() {
+    return eng::InputScript::parse(replaysFile("world5.input"));
 }
 
 std::string roomName(gametest::GameFixture& g) {
@@ -62,7 +65,8 @@ struct BonusWorldGame {
 };
 
 TEST(World5Run, ACompletedGameOpensTheBonusWorldAndEveryLevelIsWonFrom10DownTo1) {
-    BonusWorldGame run(kBonusWorldOpen);
+    // What the menu leaves in the save once the completed game has opened the bonus world.
+    BonusWorldGame run(replaysFile("game_completed.ini"));
     ASSERT_TRUE(run.script.errors.empty());
     gametest::GameFixture& g = run.g;
 
