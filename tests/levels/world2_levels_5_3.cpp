@@ -9,7 +9,7 @@ namespace {
 
 constexpr Level kWorld2Hard[] = {
     {"rooW2_Level9_8_2", 500},
-    {"rooW2_Level9_8_1", 800},
+    {"rooW2_Level9_8_1", 850},
     {"rooW2_Level9_7", 800},
 };
 
@@ -20,11 +20,12 @@ constexpr WrongMove kWorld2HardWrongMoves[] = {
     {"rooW2_Level9_8_2", "a jump up into the high craft", "137 tap up", "130 tap up\n", "0x00c04", 500},
     {"rooW2_Level9_8_2", "staying on the stone of ice", "194 tap up", "", "00x0e08", 500},
     // Level 4: giants jumped or bounced on, icicles jumped in the open and rolled under beneath the ledges.
-    {"rooW2_Level9_8_1", "walking into the first giant", "33 tap up", "", "0x00c04", 800},
-    {"rooW2_Level9_8_1", "walking tall into the icicle under the first ledge", "122 press z", "", "00x0e08", 800},
-    {"rooW2_Level9_8_1", "rolling on under the faint coin", "142 release z", "", "0x00b02", 800},
-    {"rooW2_Level9_8_1", "no bounce on the giant over the first pit", "179 tap up", "", "00x0e08", 800},
-    {"rooW2_Level9_8_1", "walking into the tunnel's mouth on the fragile ice", "290 press z", "", "00x0e08", 800},
+    {"rooW2_Level9_8_1", "walking into the first giant", "33 tap up", "", "0x00c04", 850},
+    {"rooW2_Level9_8_1", "walking tall into the icicle under the first ledge", "122 press z", "", "00x0e08", 850},
+    {"rooW2_Level9_8_1", "rolling on under the faint coin", "142 release z", "", "0x00b02", 850},
+    {"rooW2_Level9_8_1", "no bounce on the giant over the first pit", "180 tap up", "", "00x0e08", 850},
+    {"rooW2_Level9_8_1", "walking into the tunnel's mouth on the fragile ice", "290 press z", "", "00x0e08", 850},
+    {"rooW2_Level9_8_1", "overtaken by the giant on the last bank", "655 tap up", "", "0x00c04", 850},
     // Level 3: the switch stepped on, the risen helmet taken at the top of a jump, the ice left at once.
     {"rooW2_Level9_7", "walking into the tunnel's mouth on the fragile ice", "60 press z", "", "00x0e08", 800},
     {"rooW2_Level9_7", "a jump over the switch", "", "222 tap up\n", "0x02f0c11", 800},
