@@ -21,19 +21,19 @@ constexpr WrongMove kWorld2HardestWrongMoves[] = {
     {"rooW2_Level9_6", "a jump into the high craft over the last field", "", "800 tap up\n", "0xf0c02", 1100},
     // Level 1: every idea of the world in one long room; the roll form's tunnels open on ice that drops a hero who
     // stops at the rock, and the lit fireball holds the jump that the pacing soldier asks for next.
-    {"rooW2_Level9_5", "walking into the giants", "20 tap up", "", "0x00c04", 2150},
-    {"rooW2_Level9_5", "no roll at the first tunnel: the ice at its mouth gives way", "218 press z", "", "00x0e08",
+    {"rooW2_Level9_5", "walking into the giants", "28 tap up", "", "0x00c04", 2150},
+    {"rooW2_Level9_5", "no roll at the first tunnel: the ice at its mouth gives way", "250 press z", "", "00x0e08",
      2150},
-    {"rooW2_Level9_5", "the roll let go before the tunnel", "", "225 release z\n", "00x0e08", 2150},
-    {"rooW2_Level9_5", "the stomped soldier between the tunnels left lying", "361 tap up", "", "0x03h01", 2150},
-    {"rooW2_Level9_5", "a jump from before the switch, which stays flipped", "632 tap up", "624 tap up\n", "0x02f0c11",
+    {"rooW2_Level9_5", "the roll let go before the tunnel", "", "257 release z\n", "00x0e08", 2150},
+    {"rooW2_Level9_5", "the stomped soldier between the tunnels left lying", "393 tap up", "", "0x03h01", 2150},
+    {"rooW2_Level9_5", "a jump from before the switch, which stays flipped", "665 tap up", "656 tap up\n", "0x02f0c11",
      2150},
-    {"rooW2_Level9_5", "the helmet not given back", "632 tap up", "", "01x0ec04", 2150},
-    {"rooW2_Level9_5", "a jump on the bridge into the coins the first run left", "", "712 tap up\n", "00x0e08", 2150},
-    {"rooW2_Level9_5", "the row of faint coins walked under", "826 tap up", "", "0x00b02", 2150},
-    {"rooW2_Level9_5", "a catch too late to jump the pacing soldier", "1163 tap z", "1171 tap z\n", "0x00c04", 2150},
-    {"rooW2_Level9_5", "the commando's explosion not stomped", "1437 tap up", "", "0x03h01", 2150},
-    {"rooW2_Level9_5", "walking into the first icicle", "1657 tap up", "", "00x0e08", 2150},
+    {"rooW2_Level9_5", "the helmet not given back", "665 tap up", "", "01x0ec04", 2150},
+    {"rooW2_Level9_5", "a jump on the bridge into the coins the first run left", "", "744 tap up\n", "00x0e08", 2150},
+    {"rooW2_Level9_5", "the row of faint coins walked under", "858 tap up", "", "0x00b02", 2150},
+    {"rooW2_Level9_5", "a catch too late to jump the pacing soldier", "1195 tap z", "1203 tap z\n", "0x00c04", 2150},
+    {"rooW2_Level9_5", "the commando's explosion not stomped", "1470 tap up", "", "0x03h01", 2150},
+    {"rooW2_Level9_5", "walking into the first icicle", "1689 tap up", "", "00x0e08", 2150},
 };
 
 } // namespace
