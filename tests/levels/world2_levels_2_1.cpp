@@ -33,7 +33,7 @@ constexpr WrongMove kWorld2HardestWrongMoves[] = {
     {"rooW2_Level9_5", "the row of faint coins walked under", "858 tap up", "", "0x00b02", 2150},
     {"rooW2_Level9_5", "a catch too late to jump the pacing soldier", "1195 tap z", "1203 tap z\n", "0x00c04", 2150},
     {"rooW2_Level9_5", "the commando's explosion not stomped", "1470 tap up", "", "0x03h01", 2150},
-    {"rooW2_Level9_5", "walking into the first icicle", "1689 tap up", "", "00x0e08", 2150},
+    {"rooW2_Level9_5", "walking into the first pair of icicles", "1685 tap up", "", "00x0e08", 2150},
 };
 
 } // namespace
