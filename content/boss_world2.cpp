@@ -24,6 +24,8 @@ constexpr double kReviveAnimation = 0.15;
 constexpr double kReleasedAnimation = 0.25;
 constexpr int kKeyZ = 'Z';
 
+constexpr std::uint64_t kFlightSeed = 524300648430; // the stream of the fight as the replays know it
+
 const char* const kSpeech = "BIG BAD SQUID:##brr... so cold. hey, isn't that a red hot chilipepper???##COME HERE "
                             "CHILIPEPPER!#I NEED YOU TO WARM ME!##";
 
@@ -66,11 +68,12 @@ void ObjBoss1::create() {
     canCollide = 1;
     sprite_index = sprBoss1Dead;
     alarm[11] = kFirstFade;
+    flight.setSeed(kFlightSeed);
 }
 
 void ObjBoss1::step() {
     eng::World& w = world();
-    eng::Random& r = w.random;
+    eng::Random& r = flight;
     // Outside the arena it turns back in; a heading set while it stands still does not move it.
     if (x < boss1::kBandLeft) direction = headingFromLeft(r);
     if (x > boss1::kBandRight) direction = headingFromRight(r);
@@ -91,7 +94,7 @@ void ObjBoss1::step() {
 }
 
 void ObjBoss1::flyOff() {
-    direction = flightHeading(world().random);
+    direction = flightHeading(flight);
     speed = myspeed;
 }
 

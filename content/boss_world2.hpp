@@ -9,6 +9,7 @@
 //   objBoss1Dummy   the revived boss, once the bar is full: it freezes the hero and speaks its line; the bar
 //                   fades out after the dialog's close
 #include "content/boss_bar.hpp"
+#include "platform/engine/random.hpp"
 #include "platform/engine/registry.hpp"
 
 namespace boss1 {
@@ -35,6 +36,9 @@ struct ObjBoss1 : BossBarHolder {
     double mydir = 1;         // -1 while the hero is to its right; its picture's horizontal scale
     double swallowedfire = 1; // 0 from its fireball's creation until the fireball has reached it
     double canCollide = 1;    // 0 during a 30-frame cool-down
+    // Where it flies is drawn from its own stream, started anew with each fight: the fight goes the same way
+    // whichever way the room is reached (from the level grid or deep in a speedrun), as the first run's did.
+    eng::Random flight;
 
     static void collisions(eng::CollisionList& c) {
         c.on(objPlayer, &ObjBoss1::touchPlayer);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/data/number_text.hpp"
+
 namespace {
 constexpr int kEmitterPeriod = 5;
 constexpr int kBeamFadePeriod = 2;
@@ -26,6 +28,13 @@ void ObjLaserDispencerRight::alarm0() {
     alarm[0] = kEmitterPeriod;
 }
 
+bool ObjLaserDispencerRight::setRoomField(std::string_view name, std::string_view value) {
+    if (name != "length") return false;
+    // A reach of zero or less would be a beam drawn backwards over the emitter: the room keeps the default.
+    if (const auto reach = eng::parseNumber(value); reach && *reach > 0) length = *reach;
+    return true;
+}
+
 void ObjLaserBeam1::create() {
     image_alpha = 0;
     alarm[0] = kBeamFadePeriod;
@@ -33,8 +42,13 @@ void ObjLaserBeam1::create() {
 
 void ObjLaserBeam1::alarm0() {
     if (image_alpha < 1) image_alpha += kBeamFadeStep;
-    if (const auto* emitter = world().first<ObjLaserDispencerRight>())
-        image_xscale = emitter->length / kBeamPictureLength;
+    // Each emitter of a room may reach its own length: the beam follows the one that made it (a beam that a
+    // room places itself follows the room's first emitter).
+    const ObjLaserDispencerRight* own = world().first<ObjLaserDispencerRight>();
+    world().forEach(objLaserDispencerRight, [&](eng::Instance& i) {
+        if (auto* emitter = dynamic_cast<ObjLaserDispencerRight*>(&i); emitter && emitter->myLaser == id) own = emitter;
+    });
+    if (own) image_xscale = own->length / kBeamPictureLength;
     alarm[0] = kBeamFadePeriod;
 }
 

@@ -15,6 +15,8 @@ struct ObjLaserDispencerRight : GameObject {
 
     void create();
     void alarm0(); // every 5 frames: a beam when on and none is there
+    // A room may give an emitter its own reach: `length` (a number above 0) in its room-file line.
+    bool setRoomField(std::string_view name, std::string_view value) override;
 };
 
 struct ObjLaserBeam1 : GameObject {
@@ -22,7 +24,7 @@ struct ObjLaserBeam1 : GameObject {
     using GameObject::GameObject;
 
     void create();
-    void alarm0(); // every 2 frames: fades in and takes the emitter's length
+    void alarm0(); // every 2 frames: fades in and takes its own emitter's length
     void draw();
 };
 

@@ -5,6 +5,7 @@
 #include "menus/menu_scripts.hpp"
 #include "play/award_context.hpp"
 #include "play/failure.hpp"
+#include "play/hero_ground.hpp"
 #include "play/level_exits.hpp"
 #include "play/room_kinds.hpp"
 #include "state/save_file.hpp"
@@ -12,8 +13,7 @@
 
 namespace {
 
-constexpr int kGround = objBlock1;
-constexpr double kLandingReach = 12; // pixels a landing or a step out of ground moves at most
+constexpr int kGround = kHeroGround;
 
 bool isBossRoom(int room) { return rooms::in(room, {rooW1_Boss, rooW2_Boss, rooW3_Boss}); }
 
@@ -47,12 +47,7 @@ bool ObjPlayer::grounded() const { return world().placeMeeting(*this, x, y + 1, 
 
 void ObjPlayer::beginStep() {
     eng::World& w = world();
-    if (w.placeMeeting(*this, x, y + vspeed, kGround)) {
-        w.moveContactSolid(*this, direction, kLandingReach);
-        vspeed = 0;
-    }
-    if (w.placeMeeting(*this, x, bbox_bottom() + 1, kGround)) w.moveOutsideSolid(*this, 90, kLandingReach);
-    if (w.placeMeeting(*this, x, bbox_top() + 1, kGround)) w.moveOutsideSolid(*this, 270, kLandingReach);
+    settleOnGround(*this);
     // Oil wins where oil and mud overlap.
     if (w.placeMeeting(*this, x, y + vspeed, objOil1))
         myspeed = global.playerMoveSpeed * 2;
@@ -157,11 +152,7 @@ void ObjPlayer::touchHazard(eng::Instance& hazard) {
 }
 
 void ObjPlayer::outsideRoom() {
-    eng::World& w = world();
-    const bool sideways = y >= 0 && y <= w.room_height;
-    const bool fellOut = y > w.room_height;
-    const bool ends = w.room() == rooW1_Level10_7 ? fellOut : sideways;
-    if (ends && alarm[2] <= 0) alarm[2] = 10;
+    if (leavingEndsLevel(*this, rooW1_Level10_7) && alarm[2] <= 0) alarm[2] = 10;
 }
 
 void ObjPlayer::draw() {

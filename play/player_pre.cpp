@@ -2,13 +2,13 @@
 
 #include "menus/menu_scripts.hpp"
 #include "play/award_context.hpp"
+#include "play/hero_ground.hpp"
 #include "play/level_exits.hpp"
 #include "play/tip_dialog.hpp"
 
 namespace {
 
-constexpr int kGround = objBlock1;
-constexpr double kLandingReach = 12;
+constexpr int kGround = kHeroGround;
 constexpr double kReverseHandOver = 4000; // how far the forward hero steps aside when reverse play is on
 
 const char* const kEndingText = "CONGRATULATIONS!##YOU HAVE BEATEN THE GAME!##CONTINUE ONWARDS TO CREDITS!";
@@ -42,15 +42,7 @@ void ObjPlayerPre::create() {
     }
 }
 
-void ObjPlayerPre::beginStep() {
-    eng::World& w = world();
-    if (w.placeMeeting(*this, x, y + vspeed, kGround)) {
-        w.moveContactSolid(*this, direction, kLandingReach);
-        vspeed = 0;
-    }
-    if (w.placeMeeting(*this, x, bbox_bottom() + 1, kGround)) w.moveOutsideSolid(*this, 90, kLandingReach);
-    if (w.placeMeeting(*this, x, bbox_top() + 1, kGround)) w.moveOutsideSolid(*this, 270, kLandingReach);
-}
+void ObjPlayerPre::beginStep() { settleOnGround(*this); }
 
 void ObjPlayerPre::jumpPre() {
     vspeed = -myjump;

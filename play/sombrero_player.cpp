@@ -1,12 +1,12 @@
 #include "play/sombrero_player.hpp"
 
 #include "play/gamepad_poller.hpp"
+#include "play/hero_ground.hpp"
 #include "play/level_exits.hpp"
 
 namespace {
 
-constexpr int kGround = objBlock1;
-constexpr double kLandingReach = 12; // pixels a landing or a step out of ground moves at most
+constexpr int kGround = kHeroGround;
 constexpr double kGravity = 0.5;
 constexpr double kWalkAnimation = 0.25;
 
@@ -27,12 +27,7 @@ void ObjPlayerPowerupSombrero::create() {
 
 void ObjPlayerPowerupSombrero::beginStep() {
     eng::World& w = world();
-    if (w.placeMeeting(*this, x, y + vspeed, kGround)) {
-        w.moveContactSolid(*this, direction, kLandingReach);
-        vspeed = 0;
-    }
-    if (w.placeMeeting(*this, x, bbox_bottom() + 1, kGround)) w.moveOutsideSolid(*this, 90, kLandingReach);
-    if (w.placeMeeting(*this, x, bbox_top() + 1, kGround)) w.moveOutsideSolid(*this, 270, kLandingReach);
+    settleOnGround(*this);
     myspeed = w.placeMeeting(*this, x, y + vspeed, objQuicksand1) ? global.playerMoveSpeed / 2
                                                                    : global.playerMoveSpeed;
 }
@@ -62,11 +57,7 @@ void ObjPlayerPowerupSombrero::step() {
 }
 
 void ObjPlayerPowerupSombrero::outsideRoom() {
-    eng::World& w = world();
-    const bool sideways = y >= 0 && y <= w.room_height;
-    const bool fellOut = y > w.room_height;
-    const bool ends = w.room() == rooW1_Level10_6 ? fellOut : sideways;
-    if (ends && alarm[2] <= 0) alarm[2] = 10;
+    if (leavingEndsLevel(*this, rooW1_Level10_6) && alarm[2] <= 0) alarm[2] = 10;
 }
 
 void ObjPlayerPowerupSombrero::draw() {

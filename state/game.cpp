@@ -17,6 +17,12 @@ Game::Game(const GameSetup& setup) : world(registry, setup.renderer), services(s
         if (services.messages) services.messages->show("the room " + name + " could not be found");
         if (room != rooMenuMain) world.roomGoto(rooMenuMain);
     };
+    // A room file that sets a field its object does not have is a fault of the room, shown where the room
+    // runs rather than dropped without a word.
+    world.onUnknownRoomField = [this](int object, const std::string& field) {
+        const eng::ObjectType* type = registry.object(object);
+        report("unknown-field " + (type ? type->name : std::to_string(object)) + " " + field);
+    };
 }
 
 void Game::start() { world.start(rooInit); }

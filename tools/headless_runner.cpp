@@ -12,6 +12,7 @@
 #include "play/room_kinds.hpp"
 #include "state/game.hpp"
 #include "state/ids.hpp"
+#include "tools/level_chain.hpp"
 #include "tools/level_finder.hpp"
 #include "tools/room_map.hpp"
 
@@ -31,6 +32,7 @@ struct Options {
     std::filesystem::path with; // --with: events every run of --find plays besides its jumps
     bool framesGiven = false;
     long trace = 0; // --trace N: print where the hero is every N frames
+    std::filesystem::path chain; // --chain: assemble the input script of this chain list (into --out)
 };
 
 int usage(std::ostream& err, const std::string& why) {
@@ -38,7 +40,8 @@ int usage(std::ostream& err, const std::string& why) {
         << "usage: tarnivo-headless [--frames N] [--data DIR] [--input FILE] [--system KIND] [--room NAME]"
            " [--forward] [--seed N] [--display WxH] [--trace N]\n"
            "       tarnivo-headless --room NAME --map FILE.png [--input FILE] [--frames N]\n"
-           "       tarnivo-headless --find ROOM [--out FILE.input] [--frames N] [--input FILE] [--with FILE.input]\n";
+           "       tarnivo-headless --find ROOM [--out FILE.input] [--frames N] [--input FILE] [--with FILE.input]\n"
+           "       tarnivo-headless --chain LIST --out FILE.input\n";
     return 2;
 }
 
@@ -111,6 +114,31 @@ int findLevel(const Options& o, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+// The level chain's command: plays the chain list's levels one after another and writes the script that plays
+// them, each level's replay shifted to the frame its room starts.
+int assembleChainScript(const Options& o, std::ostream& out, std::ostream& err) {
+    auto text = eng::files::readText(o.chain, 1u << 20);
+    if (!text) return usage(err, "cannot read chain list " + o.chain.string());
+    const std::filesystem::path folder = o.chain.parent_path();
+    const tools::ChainList list = tools::parseChainList(*text, folder);
+    tools::ChainOptions options;
+    tools::ChainResult r = tools::assembleChain(list, options);
+    if (!r.ok) {
+        err << o.chain.string() << ": " << r.error << "\n";
+        return 1;
+    }
+    for (const tools::ChainStep& step : r.steps)
+        out << step.room << " from frame " << step.startFrame << ", exit at frame " << step.exitFrame << "\n";
+    out << "ends at frame " << r.lastFrame << "\n";
+    if (o.out.empty()) {
+        out << r.script;
+    } else if (!eng::files::writeTextAtomic(o.out, r.script, nullptr)) {
+        err << "cannot write " << o.out.string() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runHeadless(int argc, char** argv) { return runHeadless(argc, argv, std::cout, std::cerr); }
@@ -127,6 +155,8 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
             else if (a == "--out") o.out = value();
             else if (a == "--trace") o.trace = std::stol(value());
             else if (a == "--with") o.with = value();
+            else if (a == "--chain")
+                o.chain = value();
             else if (a == "--data") o.data = value();
             else if (a == "--input") o.input = value();
             else if (a == "--room") o.room = value();
@@ -160,6 +190,7 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
 
     if (!o.find.empty()) return findLevel(o, out, err);
+    if (!o.chain.empty()) return assembleChainScript(o, out, err);
     if (!o.map.empty()) {
         if (o.room.empty()) return usage(err, "--map needs --room");
         tools::MapOptions map;

@@ -419,6 +419,8 @@ void World::enterRoom(int number, bool firstRoom) {
         if (ri.xscale != 1) i->image_xscale = ri.xscale;
         if (ri.yscale != 1) i->image_yscale = ri.yscale;
         if (ri.angle != 0) i->image_angle = ri.angle;
+        for (const auto& [name, value] : ri.fields)
+            if (!i->setRoomField(name, value) && onUnknownRoomField) onUnknownRoomField(ri.object, name);
     }
     if (firstRoom) FramePhases::each(*this, Event::GameStart);
     FramePhases::each(*this, Event::RoomStart);

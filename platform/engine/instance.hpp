@@ -5,6 +5,7 @@
 // object registry at registration (see object_type.hpp).
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/engine/prop.hpp"
 
@@ -98,6 +99,14 @@ public:
 
     // Removes this instance: its destroy event runs at once; it finishes the event it is running.
     void instanceDestroy();
+
+    // A named field that the room file sets on this instance, after its create event (as a room's own setting
+    // of one instance outranks the object's defaults). An object that has the field takes the value and says
+    // true; false leaves the instance as it is and the room is told of a field its object does not have.
+    virtual bool setRoomField(std::string_view name, std::string_view value) {
+        (void)name, (void)value;
+        return false;
+    }
 
 private:
     friend class World;

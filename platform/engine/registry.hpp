@@ -73,7 +73,7 @@ struct RoomInstance {
     int object = -1;
     double x = 0, y = 0;
     double xscale = 1, yscale = 1, angle = 0;
-    std::map<std::string, std::string> fields; // optional named fields for the object's own reading
+    std::map<std::string, std::string> fields; // named fields the instance takes after its create event (setRoomField)
 };
 
 struct RoomInfo {

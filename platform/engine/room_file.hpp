@@ -10,8 +10,9 @@
 //                [stretch 0|1] [xscale S] [yscale S] [hspeed S] [vspeed S] [alpha A]
 //   instance OBJECT X Y [xscale S] [yscale S] [angle A] [FIELD VALUE]...
 //
-// Instances are created in the order they are listed. Objects and backgrounds are named, not numbered, so
-// that a renumbering never breaks a room.
+// Instances are created in the order they are listed; each FIELD VALUE is handed to the instance after its
+// create event (a laser emitter's `length`), and one its object does not have is reported when the room starts. Objects
+// and backgrounds are named, not numbered, so that a renumbering never breaks a room.
 #include <filesystem>
 #include <string>
 #include <string_view>

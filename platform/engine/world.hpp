@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
     // Told when a room change asks for a room that has no data (room number); the change does not happen, and
     // the handler may ask for another room instead.
     std::function<void(int)> onMissingRoom;
+    // Told when a room file sets a field that the instance's object does not have: (object number, field name).
+    std::function<void(int, const std::string&)> onUnknownRoomField;
     void setRenderer(Renderer* renderer);
     Renderer& renderer() { return *renderer_; }
 

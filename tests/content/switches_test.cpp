@@ -157,6 +157,35 @@ TEST_F(ContentSwitch, AnEmitterGhostFadesEvery3FramesAfter5AndGoes) {
     EXPECT_FALSE(world().exists(objLaserDispencerRightGhost));
 }
 
+// A room gives each emitter its own reach; each beam takes its own emitter's. A reach of zero or less keeps the
+// default, and a field no emitter has is reported, not dropped.
+TEST_F(ContentSwitch, EachEmitterReachesTheLengthItsRoomLineGivesIt) {
+    start("instance objPlayer 1300 300\n"
+          "instance objLaserDispencerRight 200 500 length 96\n"
+          "instance objLaserDispencerRight 200 300 length 320 glow 1\n"
+          "instance objLaserDispencerRight 600 100 length -5\n");
+    struct Case {
+        double y, length;
+    };
+    const Case cases[] = {{500, 96}, {300, 320}, {100, 160}};
+    world().forEach(objLaserDispencerRight,
+                    [](eng::Instance& e) { static_cast<ObjLaserDispencerRight&>(e).activated = 1; });
+    runFrames(12);
+    ASSERT_EQ(world().count(objLaserBeam1), 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        const eng::Instance* beam = nullptr;
+        world().forEach(objLaserBeam1, [&](eng::Instance& b) {
+            if (b.y == c.y) beam = &b;
+        });
+        ASSERT_NE(beam, nullptr);
+        const double emitterX = c.y == 100 ? 600 : 200;
+        EXPECT_EQ(beam->x, emitterX + c.length);
+        EXPECT_DOUBLE_EQ(beam->image_xscale, c.length / 150);
+    }
+    EXPECT_TRUE(reported("unknown-field objLaserDispencerRight glow"));
+}
+
 // The oil splash: near the hero's start (the room's first jump) it is never seen; elsewhere it plays its four
 // pictures at 0.25, holds the last and goes 10 frames later.
 TEST_F(ContentSwitch, AnOilSplashNearTheStartIsNeverSeenElsewhereItPlaysHoldsAndGoes) {
