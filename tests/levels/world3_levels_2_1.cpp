@@ -15,7 +15,7 @@ constexpr WrongMove kWorld3LastWrongMoves[] = {
     {"rooW3_Level2", "the trooper rising out of the mud left lying", "189 tap up", "", "0x03h01", 1000},
     {"rooW3_Level2", "the wreck past the bank's slick left lying", "374 tap up", "", "0x03h01", 1000},
     {"rooW3_Level2", "the ball overtaking the wading hero not jumped", "563 tap up", "", "0x00c04", 1000},
-    {"rooW3_Level2", "sliding into the spikes on the last slick", "709 tap up", "", "00x0e08", 1000},
+    {"rooW3_Level2", "sliding into the spikes on the last slick", "713 tap up", "", "00x0e08", 1000},
     {"rooW3_Level2", "a jump over the lasers' switch", "", "810 tap up\n", "0x02f0c11", 1000},
     // Level 1: the roll form's tunnels and the helmet, then every trial of the three worlds as the plain hero.
     {"rooW3_Level1", "no jump over the spikes at the start", "33 tap up", "", "00x0e08", 2400},
