@@ -1,5 +1,12 @@
-// World 3's last two levels, in play order, and their wrong moves.
+// World 3's last two levels, in play order, and their wrong moves; and level 1, the end of the story, played by its
+// replay through its exit into the closing comic.
+#include <fstream>
+#include <sstream>
+
+#include "platform/data/ini_file.hpp"
+#include "state/save_file.hpp"
 #include "tests/levels/level_run.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace leveltest {
 namespace {
@@ -36,15 +43,6 @@ TARNIVO_LEVELS(World3Last, kWorld3Last, kWorld3LastWrongMoves);
 
 } // namespace leveltest
 
-// The campaign's last level played by its replay: its exit's result screen, Next into the closing comic, and
-// the comic's end button to world 3's level menu, with the win in the save file.
-#include <fstream>
-#include <sstream>
-
-#include "platform/data/ini_file.hpp"
-#include "state/save_file.hpp"
-#include "tests/support/game_fixture.hpp"
-
 namespace {
 
 eng::InputScript levelOneReplay() {
@@ -54,6 +52,8 @@ eng::InputScript levelOneReplay() {
     return eng::InputScript::parse(text.str());
 }
 
+// Its exit's result screen, Next into the closing comic, and the comic's end button to world 3's level menu, with
+// the win in the save file.
 TEST(World3LastLevel, ItsReplayWinsIntoTheClosingComicAndItsEndButtonLeadsToTheLevelMenu) {
     gametest::GameFixture g;
     const eng::InputScript replay = levelOneReplay();
