@@ -97,9 +97,12 @@ void ObjController::alarm1() {
         w.instanceCreate(w.random.randomRange(spawn->x0, spawn->x1), spawn->y, spawn->drop);
 }
 
-// The game-completed award, the unlock of world 5 and the new-world news.
+// The game-completed award, the unlock of world 5 and the new-world news. The completion itself is stored (W4),
+// the moment of it is not: a game left between world 3's last win and the next menu room would keep its bonus
+// world closed for good, so a stored completion with world 5 still closed counts as the game just completed.
 void ObjController::alarm2() {
     eng::World& w = world();
+    if (global.world4Unlocked == 1 && global.world5Unlocked == 0) global.gameCompleted = 1;
     if (global.gameCompleted == 1) awardTarnivo(awardContextOf(*this));
     const int news = objScreenNewWorld;
     if (global.newWorldUnlocked != 0 && news >= 0 && !w.exists(news)) {

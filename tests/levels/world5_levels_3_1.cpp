@@ -7,7 +7,7 @@ namespace {
 constexpr Level kWorld5Last[] = {
     {"rooW5_Level10_3", 1300},
     {"rooW5_Level10_2", 900},
-    {"rooW5_Level10_1", 1700},
+    {"rooW5_Level10_1", 1900},
 };
 
 constexpr WrongMove kWorld5LastWrongMoves[] = {
@@ -17,15 +17,17 @@ constexpr WrongMove kWorld5LastWrongMoves[] = {
     {"rooW5_Level10_3", "walking into the lord on the high top", "269 tap up", "", "0x00c04", 1300},
     {"rooW5_Level10_3", "the trooper left to rise past the hero", "745 tap up", "", "0x03h01", 1300},
     {"rooW5_Level10_3", "the commando's explosion left to become whole", "938 tap up", "", "0x03h01", 1300},
-    // Level 2: the canyon of every western enemy, with the giant rolling in from behind.
+    // Level 2: the canyon of every western enemy, with the giant rolling in from behind to overtake at the mouth.
     {"rooW5_Level10_2", "no jump through the first taken coin", "13 tap up", "", "0x00b02", 900},
     {"rooW5_Level10_2", "the trooper left to rise past the hero", "152 tap up", "", "0x03h01", 900},
-    {"rooW5_Level10_2", "overtaken by the giant on the floor", "254 tap up", "", "0x00c04", 900},
-    {"rooW5_Level10_2", "walking into the lord", "364 tap up", "", "0x00c04", 900},
-    // Level 1: the last ride, every western trial in turn.
-    {"rooW5_Level10_1", "the first gnome left lying", "3 tap up", "", "0x03h01", 1700},
-    {"rooW5_Level10_1", "no jump over the gully", "128 tap up", "", "00x0e08", 1700},
-    {"rooW5_Level10_1", "the trooper left to rise past the hero", "627 tap up", "", "0x03h01", 1700},
+    {"rooW5_Level10_2", "walking into the lord", "274 tap up", "", "0x00c04", 900},
+    {"rooW5_Level10_2", "walking into the gnome near the mouth", "522 tap up", "", "0x00c04", 900},
+    {"rooW5_Level10_2", "overtaken by the giant at the mouth", "617 tap up", "", "0x00c04", 900},
+    // Level 1: the last ride: the giant overtaking on the open sand, then every western trial in turn.
+    {"rooW5_Level10_1", "overtaken by the giant on the open sand", "52 tap up", "", "0x00c04", 1900},
+    {"rooW5_Level10_1", "the first gnome left lying", "164 tap up", "", "0x03h01", 1900},
+    {"rooW5_Level10_1", "no jump over the gully", "282 tap up", "", "00x0e08", 1900},
+    {"rooW5_Level10_1", "the trooper left to rise past the hero", "830 tap up", "", "0x03h01", 1900},
 };
 
 } // namespace
