@@ -1,8 +1,9 @@
-// A speedrun as a player meets it: from a save that has opened the bonus world, the speedrunner tile and its
-// tip's OK start the whole game as one long level; the prologue, the story and then every level of the worlds
-// follow each other with no result screen between them, one clock and one count of failures running through,
-// each world's boss reached straight from the level 1 before it. The script is assembled from the list
-// data/replays/speedrun.chain.
+// A speedrun as a player meets it: from a completed game's save, the speedrunner tile and its tip's OK start the
+// whole game as one long level; the prologue, the story and then every level of the three worlds follow each
+// other with no result screen between them, one clock and one count of failures running through, each world's
+// boss reached straight from the level 1 before it. World 3's level 1 opens the speedrun's own result screen,
+// which keeps the run's medal and time and posts the time to the leaderboard; its Next plays the closing comic,
+// whose end button leads to the bonus world's menu. The script is assembled from data/replays/speedrun.chain.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,10 +50,11 @@ TEST(SpeedrunRun, TheWholeGamePlaysAsOneLevelWithNoResultScreenBetweenItsRooms) 
     const eng::InputScript script = eng::InputScript::parse(fileText(kReplays / "speedrun.input"));
     ASSERT_TRUE(script.errors.empty());
     g.game->world.start(rooInit);
-    g.runTo(script.lastFrame(), script);
-    // The run's clock as its last room's last input comes (the clock waits out dialogs and fades).
-    const double clock = g.global().currentMinutes * 60 + g.global().currentSeconds;
-    g.runTo(script.lastFrame() + 400, script);
+    bool resultScreen = false;
+    while (g.world().frame() < script.lastFrame() + 120) {
+        g.runTo(g.world().frame() + 1, script);
+        resultScreen = resultScreen || g.world().exists(objScreenWinSpeedrunner1);
+    }
 
     for (const std::string& report : g.reports)
         EXPECT_EQ(report.find("failure"), std::string::npos) << report;
@@ -84,8 +86,29 @@ TEST(SpeedrunRun, TheWholeGamePlaysAsOneLevelWithNoResultScreenBetweenItsRooms) 
             EXPECT_LE((at + 1)->frame - exit, 10) << "no result screen waits for Next";
         }
     }
-    const long runFrames = script.lastFrame() - (at - static_cast<long>(list.rooms.size()))->frame;
-    EXPECT_GE(clock, runFrames / 45 / 2) << "one clock runs through the whole run, never restarted by a level";
+    const long runStart = (at - static_cast<long>(list.rooms.size()))->frame;
+
+    // After the last level: the speedrun's result screen, the closing comic, and the bonus world's menu.
+    EXPECT_TRUE(resultScreen);
+    ASSERT_NE(at, starts.end());
+    EXPECT_EQ(at->room, rooComicRevealPlan);
+    EXPECT_EQ(at->speedrun, 1) << "the comic is still part of the run";
+    EXPECT_EQ(g.world().room(), rooMenuLevelWorldBonus);
+    EXPECT_EQ(g.global().speedRunnerMode, 0) << "the run is over";
+
+    // The run's medal and time are kept, and its time is posted: one clock ran through the whole run, about a
+    // second for every 45 frames played (it waits out dialogs), far more than any one level's.
+    Global saved;
+    loadOrCreateSaveFile(saved, g.data.path);
+    EXPECT_EQ(saved.worldSpeedrunnerTotalScore, 3) << "gold: not one paradox in the whole run";
+    const double time = saved.worldSpeedrunnerTotalTime;
+    EXPECT_GE(time, (at->frame - runStart) / 45 / 2);
+    // (A room that fades out ticks the clock once more; each room starts its own second.)
+    EXPECT_LE(time, (at->frame - runStart) / 45 + static_cast<double>(list.rooms.size()));
+    const std::vector<std::string>& calls = g.fakes.steam.calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(),
+                        "uploadLeaderboardScore Speedrunner Mode " + std::to_string(static_cast<int>(time))),
+              calls.end());
 }
 
 } // namespace

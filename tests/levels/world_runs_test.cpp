@@ -52,7 +52,7 @@ TEST_P(WorldRun, FromTheWorldBeforesEndTheBossAndEveryBuiltLevelAreWonInTurn) {
     for (int room : entered)
         if (std::find(expected.begin(), expected.end(), room) != expected.end()) met.push_back(room);
     ASSERT_EQ(met, expected) << "every room of the list entered once, in turn";
-    // What the result screens wrote: the last one is still up, so the game has not read it back yet.
+    // What the result screens wrote (the last one may still be up, so the game has not read it back yet).
     Global saved;
     loadOrCreateSaveFile(saved, g.data.path);
     for (std::size_t i = 0; i < list.rooms.size(); ++i) {
@@ -71,6 +71,16 @@ TEST_P(WorldRun, FromTheWorldBeforesEndTheBossAndEveryBuiltLevelAreWonInTurn) {
     }
     if (lowest > 2) {
         EXPECT_EQ(saved.level(world, lowest - 2).unlocked, 0) << "and none beyond it";
+    }
+    if (world == 2 && lowest == 1) {
+        EXPECT_EQ(g.world().room(), rooMenuLevelsWorld2) << "level 1's Next leads to the level grid";
+        EXPECT_EQ(saved.level(3, 30).unlocked, 1) << "world 3's boss is open";
+    }
+    if (world == 3 && lowest == 1) {
+        // The last of the campaign: level 1's Next plays the closing comic, whose end button leads to the grid.
+        EXPECT_NE(std::find(entered.begin(), entered.end(), rooComicRevealPlan), entered.end());
+        EXPECT_EQ(g.world().room(), rooMenuLevelsWorld3);
+        EXPECT_EQ(saved.world4Unlocked, 1) << "the game is completed";
     }
     for (int before = 1; before < world; ++before)
         EXPECT_EQ(saved.level(before, 1).score, 3) << "world " << before << "'s medals are kept";
