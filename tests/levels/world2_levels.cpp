@@ -19,9 +19,9 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_10_1", "landing on the soldier on the shelf", "65 tap up", "40 tap up\n", "0xf0c02", 800},
     {"rooW2_Level10_10_1", "walking into the soldier on the bank", "429 tap up", "", "0x00c04", 800},
     // Level 27: every stomped soldier is stomped back to life, a pair of them with one bounce.
-    {"rooW2_Level10_9_2", "the first soldier left lying", "46 tap up", "", "0x03h01", 860},
-    {"rooW2_Level10_9_2", "no jump over the spiked gap", "137 tap up", "", "00x0e08", 860},
-    {"rooW2_Level10_9_2", "the last soldier left lying", "603 tap up", "", "0x03h01", 860},
+    {"rooW2_Level10_9_2", "the soldier on the top step left lying", "32 tap up", "", "0x03h01", 860},
+    {"rooW2_Level10_9_2", "no jump over the spiked gap", "343 tap up", "", "00x0e08", 860},
+    {"rooW2_Level10_9_2", "the last soldier left lying", "582 tap up", "", "0x03h01", 860},
     // Level 26: each burned soldier's fireball is caught while it is lit beside the hero.
     {"rooW2_Level10_9_1", "the first fireball let past", "293 tap z", "", "0xh00f09", 1000},
     {"rooW2_Level10_9_1", "a catch before the fireball is lit", "293 tap z", "270 tap z\n", "0xh00f09", 1000},
