@@ -44,9 +44,9 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_6", "the first explosion not stomped", "130 tap up", "", "0x03h01", 860},
     {"rooW2_Level10_6", "no jump over the spiked gap", "212 tap up", "", "00x0e08", 860},
     // Level 21: each rising icicle is jumped; too early a jump comes down on it as it stands.
-    {"rooW2_Level10_5_2", "walking into the first icicle", "55 tap up", "", "00x0e08", 800},
-    {"rooW2_Level10_5_2", "an early jump that lands on the first icicle", "55 tap up", "25 tap up\n", "00x0e08", 800},
-    {"rooW2_Level10_5_2", "walking into the last icicle", "530 tap up", "", "00x0e08", 800},
+    {"rooW2_Level10_5_2", "walking into the first icicle", "33 tap up", "", "00x0e08", 800},
+    {"rooW2_Level10_5_2", "an early jump that lands on the first icicle", "33 tap up", "24 tap up\n", "00x0e08", 800},
+    {"rooW2_Level10_5_2", "walking into the last icicle", "542 tap up", "", "00x0e08", 800},
     // Level 20: icicles between living and stomped soldiers, one jump after another.
     {"rooW2_Level10_5_1", "walking into the first soldier", "23 tap up", "", "0x00c04", 1000},
     {"rooW2_Level10_5_1", "walking into the first icicle", "80 tap up", "", "00x0e08", 1000},
