@@ -32,9 +32,9 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_8", "staying on the island", "416 tap up", "", "00x0e08", 860},
     {"rooW2_Level10_8", "a late jump off the last stone", "591 tap up", "601 tap up\n", "00x0e08", 860},
     // Level 24: in the falling snow, the living soldiers are jumped over and the stomped ones stomped.
-    {"rooW2_Level10_7_2", "walking into the first soldier", "44 tap up", "", "0x00c04", 940},
-    {"rooW2_Level10_7_2", "the first stomped soldier left lying", "119 tap up", "", "0x03h01", 940},
-    {"rooW2_Level10_7_2", "walking into the soldier on the terrace", "258 tap up", "", "0x00c04", 940},
+    {"rooW2_Level10_7_2", "walking into the first soldier", "39 tap up", "", "0x00c04", 940},
+    {"rooW2_Level10_7_2", "the first stomped soldier left lying", "105 tap up", "", "0x03h01", 940},
+    {"rooW2_Level10_7_2", "walking into the soldier on the walkway", "252 tap up", "", "0x00c04", 940},
     // Level 23: the craft that lived fly on untouched: jumped over when low, walked under when high.
     {"rooW2_Level10_7_1", "walking into the first low craft", "54 tap up", "", "0x00c04", 800},
     {"rooW2_Level10_7_1", "an early jump that lands on the first craft", "54 tap up", "30 tap up\n", "0xf0c02", 800},
