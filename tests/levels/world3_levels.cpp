@@ -40,8 +40,8 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_8_3", "no jump over the ball in the mud", "254 tap up", "", "0x00c04", 800},
     // Level 26: every wreck is stomped back together, and the ball of the lord it makes is jumped head-on.
     {"rooW3_Level10_8_2", "the first wreck left lying", "34 tap up", "", "0x03h01", 900},
-    {"rooW3_Level10_8_2", "no jump over the new lord's ball", "120 tap up", "", "0x00c04", 900},
-    {"rooW3_Level10_8_2", "the pair left lying", "344 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_8_2", "no jump over the new lord's ball", "127 tap up", "", "0x00c04", 900},
+    {"rooW3_Level10_8_2", "the pair left lying", "321 tap up", "", "0x03h01", 900},
     // Level 25: every switch is walked over, never jumped: just past spikes, up on a ledge.
     {"rooW3_Level10_8_1", "a jump over the first switch", "", "88 tap up\n", "0x02f0c11", 900},
     {"rooW3_Level10_8_1", "a late jump over the spikes, over the switch past them", "137 tap up", "154 tap up\n",
