@@ -27,10 +27,11 @@ constexpr Level kWorld3[] = {
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
-    // Level 29: a low trooper is jumped clean over, a high one walked under.
+    // Level 29: a low trooper is jumped clean over, a high one walked under; the trench between the banks is jumped.
     {"rooW3_Level10_10", "a jump under the high trooper", "", "55 tap up\n", "0x00c04"},
     {"rooW3_Level10_10", "walking into the first low trooper", "116 tap up", "", "0x00c04"},
-    {"rooW3_Level10_10", "walking into the trooper on the bank", "253 tap up", "", "0x00c04"},
+    {"rooW3_Level10_10", "walking into the trooper on the bank", "254 tap up", "", "0x00c04"},
+    {"rooW3_Level10_10", "no jump over the trench between the banks", "315 tap up", "", "00x0e08"},
     // Level 28: every dead trooper is stomped as it rises; one rises out of a spiked pit, two close together.
     {"rooW3_Level10_9", "the first trooper left lying", "42 tap up", "", "0x03h01", 800},
     {"rooW3_Level10_9", "no jump at the pit", "141 tap up", "", "00x0e08", 800},
