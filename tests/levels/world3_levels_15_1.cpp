@@ -27,7 +27,7 @@ constexpr WrongMove kWorld3LowWrongMoves[] = {
     // Level 7: jumps from the oil carry twice as far: over the low trooper, onto the wrecks, over spikes.
     {"rooW3_Level7", "walking into the low trooper at the first slick's end", "179 tap up", "", "0x00c04", 900},
     {"rooW3_Level7", "the first wreck left lying", "295 tap up", "", "0x03h01", 900},
-    {"rooW3_Level7", "sliding into the spikes on the second slick", "453 tap up", "", "00x0e08", 900},
+    {"rooW3_Level7", "sliding into the spiked pit under the second slick", "454 tap up", "", "00x0e08", 900},
     // Level 6: in the hammer form, both hammers caught and the mushroom landed on before the pit.
     {"rooW3_Level6", "the second trooper's hammer not caught", "566 tap z", "", "0xh05h01", 900},
     {"rooW3_Level6", "no jump onto the mushroom", "315 tap up", "", "0x00b02", 900},
