@@ -37,7 +37,7 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_9", "no jump at the pit", "141 tap up", "", "00x0e08", 800},
     {"rooW3_Level10_9", "the pair left lying", "331 tap up", "", "0x03h01", 800},
     // Level 27: a living lord is jumped clean over, and its ball jumped where it overtakes the wading hero.
-    {"rooW3_Level10_8_3", "walking into the lord on the shelf", "142 tap up", "", "0x00c04", 800},
+    {"rooW3_Level10_8_3", "walking into the lord on the walkway", "121 tap up", "", "0x00c04", 800},
     {"rooW3_Level10_8_3", "no jump over the ball in the mud", "246 tap up", "", "0x00c04", 800},
     // Level 26: every wreck is stomped back together, and the ball of the lord it makes is jumped head-on.
     {"rooW3_Level10_8_2", "the first wreck left lying", "34 tap up", "", "0x03h01", 900},
