@@ -90,10 +90,12 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     // Level 14: in each pool of mud the lord's ball overtakes the wading hero and is jumped, then the lord.
     {"rooW3_Level10_1_2", "no jump over the first lord's ball", "94 tap up", "", "0x00c04", 1000},
     {"rooW3_Level10_1_2", "walking into the second lord", "507 tap up", "", "0x00c04", 1000},
-    // Level 13: under a ledge the fallen spikes fly back up and are walked under; the troopers among them.
+    // Level 13: under a ledge the fallen spikes fly back up and are walked under; the troopers among them,
+    // the stomped one on a shelf behind its spike.
     {"rooW3_Level10_1_1", "a jump under the second ledge, into its risen spikes", "", "240 tap up\n", "00x0e08", 800},
     {"rooW3_Level10_1_1", "walking into the low trooper past the first ledge", "132 tap up", "", "0x00c04", 800},
-    {"rooW3_Level10_1_1", "the trooper between the spikes left lying", "359 tap up", "", "0x03h01", 800},
+    {"rooW3_Level10_1_1", "an early jump over the shelf's spike, down before its trooper has risen", "352 tap up",
+     "342 tap up\n", "0x03h01", 800},
     // Level 12: every mushroom is landed on, and its bounce takes the hero over the pit beyond it.
     {"rooW3_Level10_0_2", "the first mushroom walked into", "18 tap up", "", "0x00b02", 800},
     {"rooW3_Level10_0_2", "an early jump at the second mushroom, into the pit", "186 tap up", "176 tap up\n", "00x0e08",
