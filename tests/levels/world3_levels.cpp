@@ -96,9 +96,9 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_1_1", "walking into the low trooper past the first ledge", "132 tap up", "", "0x00c04", 800},
     {"rooW3_Level10_1_1", "an early jump over the shelf's spike, down before its trooper has risen", "352 tap up",
      "342 tap up\n", "0x03h01", 800},
-    // Level 12: every mushroom is landed on, and its bounce takes the hero over the pit beyond it.
-    {"rooW3_Level10_0_2", "the first mushroom walked into", "18 tap up", "", "0x00b02", 800},
-    {"rooW3_Level10_0_2", "an early jump at the second mushroom, into the pit", "186 tap up", "176 tap up\n", "00x0e08",
+    // Level 12: every mushroom is landed on, and its bounce takes the hero over the pit beyond it and down a terrace.
+    {"rooW3_Level10_0_2", "the first mushroom walked into", "17 tap up", "", "0x00b02", 800},
+    {"rooW3_Level10_0_2", "an early jump at the second mushroom, into the pit", "184 tap up", "176 tap up\n", "00x0e08",
      800},
     // Level 11: every switch is walked over while the lords' balls come; the balls are jumped past the switches.
     {"rooW3_Level10_0_1", "a jump over the switch in the mud", "", "170 tap up\n", "0x02f0c11", 900},
