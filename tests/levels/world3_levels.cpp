@@ -100,10 +100,12 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_0_2", "the first mushroom walked into", "17 tap up", "", "0x00b02", 800},
     {"rooW3_Level10_0_2", "an early jump at the second mushroom, into the pit", "184 tap up", "176 tap up\n", "00x0e08",
      800},
-    // Level 11: every switch is walked over while the lords' balls come; the balls are jumped past the switches.
-    {"rooW3_Level10_0_1", "a jump over the switch in the mud", "", "170 tap up\n", "0x02f0c11", 900},
+    // Level 11: every switch is walked over while the lords' balls come; the balls are jumped past the switches,
+    // and the shelf is climbed straight onto its wreck.
+    {"rooW3_Level10_0_1", "a jump over the switch in the mud", "", "175 tap up\n", "0x02f0c11", 900},
     {"rooW3_Level10_0_1", "no jump over the first new lord's ball", "112 tap up", "", "0x00c04", 900},
-    {"rooW3_Level10_0_1", "the second wreck left lying", "392 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_0_1", "an early climb onto the shelf, over the second wreck", "399 tap up", "385 tap up\n",
+     "0x03h01", 900},
 };
 
 } // namespace
