@@ -63,9 +63,10 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_6", "the wreck left lying in the hammer form", "452 tap up", "", "0x03h01", 800},
     {"rooW3_Level10_6", "no jump over the new lord's ball", "550 tap up", "", "0x00c04", 800},
     // Level 21: each returning hammer is caught while it is lit; too soon, or never, and it falls behind the hero.
-    {"rooW3_Level10_5_1", "the first hammer never caught", "132 tap z", "", "0xh05h01", 700},
-    {"rooW3_Level10_5_1", "a catch before the first hammer is lit", "132 tap z", "112 tap z\n", "0xh05h01", 700},
-    {"rooW3_Level10_5_1", "the second hammer never caught", "361 tap z", "", "0xh05h01", 700},
+    {"rooW3_Level10_5_1", "the first hammer never caught", "172 tap z", "", "0xh05h01", 700},
+    {"rooW3_Level10_5_1", "a catch before the first hammer is lit", "172 tap z", "140 tap z\n", "0xh05h01", 700},
+    {"rooW3_Level10_5_1", "the second hammer never caught", "356 tap z", "", "0xh05h01", 700},
+    {"rooW3_Level10_5_1", "no jump over the spikes down in the valley", "301 tap up", "", "00x0e08", 700},
     // Level 20: the faint hammer mask high over the walkway is jumped up to and put back by the hammer form.
     {"rooW3_Level10_5", "no jump up to the hammer mask", "384 tap up", "", "01x0ec04", 800},
     {"rooW3_Level10_5", "the second hammer never caught", "347 tap z", "", "0xh05h01", 800},
