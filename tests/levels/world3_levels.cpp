@@ -67,10 +67,10 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_5_1", "a catch before the first hammer is lit", "172 tap z", "140 tap z\n", "0xh05h01", 700},
     {"rooW3_Level10_5_1", "the second hammer never caught", "356 tap z", "", "0xh05h01", 700},
     {"rooW3_Level10_5_1", "no jump over the spikes down in the valley", "301 tap up", "", "00x0e08", 700},
-    // Level 20: the faint hammer mask high over the walkway is jumped up to and put back by the hammer form.
-    {"rooW3_Level10_5", "no jump up to the hammer mask", "384 tap up", "", "01x0ec04", 800},
+    // Level 20: the faint hammer mask off the high walkway's end is jumped up to and put back by the hammer form.
+    {"rooW3_Level10_5", "no jump up to the hammer mask", "370 tap up", "", "01x0ec04", 800},
     {"rooW3_Level10_5", "the second hammer never caught", "347 tap z", "", "0xh05h01", 800},
-    {"rooW3_Level10_5", "the trooper rising through the bank left lying", "148 tap up", "", "0x03h01", 800},
+    {"rooW3_Level10_5", "the trooper rising through the bank left lying", "141 tap up", "", "0x03h01", 800},
     // Level 19: the roll form rolls through the tunnels and puts the faint roller helmet back on the walkway.
     {"rooW3_Level10_4_2", "a jump over the roller helmet", "", "340 tap up\n", "01x0ec04", 800},
     {"rooW3_Level10_4_2", "no jump over the spikes between the tunnels", "143 tap up", "", "00x0e08", 800},
