@@ -73,7 +73,8 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_5", "the trooper rising through the bank left lying", "141 tap up", "", "0x03h01", 800},
     // Level 19: the roll form rolls through the tunnels and puts the faint roller helmet back on the walkway.
     {"rooW3_Level10_4_2", "a jump over the roller helmet", "", "340 tap up\n", "01x0ec04", 800},
-    {"rooW3_Level10_4_2", "no jump over the spikes between the tunnels", "143 tap up", "", "00x0e08", 800},
+    {"rooW3_Level10_4_2", "no jump off the bank over the spiked pit between the tunnels", "181 tap up", "", "00x0e08",
+     800},
     // Level 18: the switch is walked over, and the helmet it sends up is jumped up to and put back.
     {"rooW3_Level10_4_1", "no jump up to the risen helmet", "259 tap up", "", "01x0ec04", 800},
     {"rooW3_Level10_4_1", "a jump over the switch", "", "200 tap up\n", "0x02f0c11", 800},
