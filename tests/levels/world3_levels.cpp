@@ -67,19 +67,22 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_6", "the wreck left lying in the hammer form", "447 tap up", "", "0x03h01", 800},
     {"rooW3_Level10_6", "no jump over the new lord's ball", "545 tap up", "", "0x00c04", 800},
     // Level 21: each returning hammer is caught while it is lit; too soon, or never, and it falls behind the hero.
-    {"rooW3_Level10_5_1", "the first hammer never caught", "132 tap z", "", "0xh05h01", 700},
-    {"rooW3_Level10_5_1", "a catch before the first hammer is lit", "132 tap z", "112 tap z\n", "0xh05h01", 700},
-    {"rooW3_Level10_5_1", "the second hammer never caught", "361 tap z", "", "0xh05h01", 700},
-    // Level 20: the faint hammer mask high over the walkway is jumped up to and put back by the hammer form.
-    {"rooW3_Level10_5", "no jump up to the hammer mask", "384 tap up", "", "01x0ec04", 800},
+    {"rooW3_Level10_5_1", "the first hammer never caught", "172 tap z", "", "0xh05h01", 700},
+    {"rooW3_Level10_5_1", "a catch before the first hammer is lit", "172 tap z", "140 tap z\n", "0xh05h01", 700},
+    {"rooW3_Level10_5_1", "the second hammer never caught", "356 tap z", "", "0xh05h01", 700},
+    {"rooW3_Level10_5_1", "no jump over the spikes down in the valley", "301 tap up", "", "00x0e08", 700},
+    // Level 20: the faint hammer mask off the high walkway's end is jumped up to and put back by the hammer form.
+    {"rooW3_Level10_5", "no jump up to the hammer mask", "370 tap up", "", "01x0ec04", 800},
     {"rooW3_Level10_5", "the second hammer never caught", "347 tap z", "", "0xh05h01", 800},
-    {"rooW3_Level10_5", "the trooper rising through the bank left lying", "148 tap up", "", "0x03h01", 800},
+    {"rooW3_Level10_5", "the trooper rising through the bank left lying", "141 tap up", "", "0x03h01", 800},
     // Level 19: the roll form rolls through the tunnels and puts the faint roller helmet back on the walkway.
     {"rooW3_Level10_4_2", "a jump over the roller helmet", "", "340 tap up\n", "01x0ec04", 800},
-    {"rooW3_Level10_4_2", "no jump over the spikes between the tunnels", "143 tap up", "", "00x0e08", 800},
-    // Level 18: the switch is walked over, and the helmet it sends up is jumped up to and put back.
+    {"rooW3_Level10_4_2", "no jump off the bank over the spiked pit between the tunnels", "181 tap up", "", "00x0e08",
+     800},
+    // Level 18: the switch is walked over, the helmet it sends up is jumped up to, and the pit crossed by its ledge.
     {"rooW3_Level10_4_1", "no jump up to the risen helmet", "259 tap up", "", "01x0ec04", 800},
     {"rooW3_Level10_4_1", "a jump over the switch", "", "200 tap up\n", "0x02f0c11", 800},
+    {"rooW3_Level10_4_1", "no jump off the floating ledge, into the pit", "473 tap up", "", "00x0e08", 800},
     // Level 17: the laser's switch by the exit is walked over, and the hammer caught over the first pit.
     {"rooW3_Level10_3_2", "a jump over the laser's switch", "", "605 tap up\n", "0x02f0c11", 800},
     {"rooW3_Level10_3_2", "the hammer never caught", "140 tap z", "", "0xh05h01", 800},
