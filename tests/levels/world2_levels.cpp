@@ -46,7 +46,7 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     // Level 21: each rising icicle is jumped; too early a jump comes down on it as it stands.
     {"rooW2_Level10_5_2", "walking into the first icicle", "33 tap up", "", "00x0e08", 800},
     {"rooW2_Level10_5_2", "an early jump that lands on the first icicle", "33 tap up", "24 tap up\n", "00x0e08", 800},
-    {"rooW2_Level10_5_2", "walking into the last icicle", "542 tap up", "", "00x0e08", 800},
+    {"rooW2_Level10_5_2", "walking into the last icicle", "563 tap up", "", "00x0e08", 800},
     // Level 20: icicles between living and stomped soldiers, one jump after another.
     {"rooW2_Level10_5_1", "walking into the first soldier", "23 tap up", "", "0x00c04", 1000},
     {"rooW2_Level10_5_1", "walking into the first icicle", "80 tap up", "", "00x0e08", 1000},
