@@ -82,8 +82,8 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     // Level 16: on the oil every jump comes sooner, in the mud a dead trooper has long to rise.
     {"rooW3_Level10_3_1", "a jump at the oil's trooper as late as on the walkway", "33 tap up", "46 tap up\n",
      "0x00c04", 900},
-    {"rooW3_Level10_3_1", "the trooper in the mud left lying", "166 tap up", "", "0x03h01", 900},
-    {"rooW3_Level10_3_1", "a late jump off the bank's slick", "320 tap up", "332 tap up\n", "00x0e08", 900},
+    {"rooW3_Level10_3_1", "the trooper in the mud left lying", "161 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_3_1", "a late jump off the bank's slick", "308 tap up", "320 tap up\n", "00x0e08", 900},
     // Level 15: down the hillside's steps the treasures are found by the way; the lord is jumped, the deep pit
     // cleared and the rising trooper stomped.
     {"rooW3_Level10_2", "walking into the living lord", "139 tap up", "", "0x00c04", 800},
