@@ -42,26 +42,30 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_8_2", "the first wreck left lying", "34 tap up", "", "0x03h01", 900},
     {"rooW3_Level10_8_2", "no jump over the new lord's ball", "120 tap up", "", "0x00c04", 900},
     {"rooW3_Level10_8_2", "the pair left lying", "344 tap up", "", "0x03h01", 900},
-    // Level 25: every switch is walked over, never jumped: just past spikes, up on a ledge.
+    // Level 25: every switch is walked over, never jumped: on the shelf, past spikes, on a ledge over a pit.
     {"rooW3_Level10_8_1", "a jump over the first switch", "", "88 tap up\n", "0x02f0c11", 900},
-    {"rooW3_Level10_8_1", "a late jump over the spikes, over the switch past them", "137 tap up", "154 tap up\n",
+    {"rooW3_Level10_8_1", "a late jump over the spikes, over the switch past them", "171 tap up", "185 tap up\n",
      "0x02f0c11", 900},
-    {"rooW3_Level10_8_1", "no jump up to the ledge's switch", "331 tap up", "", "0x02f0c11", 900},
-    // Level 24: under the acid rain, the spike past the high trooper is jumped only once it is past.
-    {"rooW3_Level10_7_2", "the jump over the spike while the high trooper is overhead", "325 tap up", "305 tap up\n",
-     "0x00c04", 900},
-    {"rooW3_Level10_7_2", "walking into the low trooper", "147 tap up", "", "0x00c04", 900},
-    {"rooW3_Level10_7_2", "a late jump at the last pit, past its rising trooper", "389 tap up", "404 tap up\n",
+    {"rooW3_Level10_8_1", "a jump off the shelf's edge, down into the spikes", "171 tap up", "140 tap up\n", "00x0e08",
+     900},
+    {"rooW3_Level10_8_1", "no jump across the pit to the ledge", "303 tap up", "", "00x0e08", 900},
+    // Level 24: under the acid rain, the high trooper over the raised walkway is walked under, and the spike
+    // past it jumped only once it is past.
+    {"rooW3_Level10_7_2", "a jump on the raised walkway, into the high trooper", "", "320 tap up\n", "0x00c04", 900},
+    {"rooW3_Level10_7_2", "walking into the low trooper", "143 tap up", "", "0x00c04", 900},
+    {"rooW3_Level10_7_2", "no jump onto the wide pit's ledge", "209 tap up", "", "00x0e08", 900},
+    {"rooW3_Level10_7_2", "a late jump at the last pit, past its rising trooper", "380 tap up", "395 tap up\n",
      "0x03h01", 900},
-    // Level 23: oil and mud change when each jump comes, under the acid rain.
+    // Level 23: oil and mud change when each jump comes, under the acid rain; the mud lies in a sunken valley.
     {"rooW3_Level10_7_1", "walking into the spike in the first slick", "13 tap up", "", "00x0e08", 900},
-    {"rooW3_Level10_7_1", "the trooper past the bank's slick left lying", "150 tap up", "", "0x03h01", 900},
-    {"rooW3_Level10_7_1", "wading into the mud's second spike", "323 tap up", "", "00x0e08", 900},
+    {"rooW3_Level10_7_1", "the trooper past the bank's slick left lying", "144 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_7_1", "wading into the valley's second spike", "313 tap up", "", "00x0e08", 900},
     // Level 22: the hero's own body lies just past the spikes: the jump over them comes down before it.
-    {"rooW3_Level10_6", "no jump over the spikes before the body", "197 tap up", "", "00x0e08", 800},
-    {"rooW3_Level10_6", "a jump off the high walkway, over the rising trooper", "", "136 tap up\n", "0x03h01", 800},
-    {"rooW3_Level10_6", "the wreck left lying in the hammer form", "452 tap up", "", "0x03h01", 800},
-    {"rooW3_Level10_6", "no jump over the new lord's ball", "550 tap up", "", "0x00c04", 800},
+    {"rooW3_Level10_6", "no jump over the spikes before the body", "198 tap up", "", "00x0e08", 800},
+    {"rooW3_Level10_6", "a jump off the stair's last step, over the rising trooper", "", "140 tap up\n", "0x03h01",
+     800},
+    {"rooW3_Level10_6", "the wreck left lying in the hammer form", "447 tap up", "", "0x03h01", 800},
+    {"rooW3_Level10_6", "no jump over the new lord's ball", "545 tap up", "", "0x00c04", 800},
     // Level 21: each returning hammer is caught while it is lit; too soon, or never, and it falls behind the hero.
     {"rooW3_Level10_5_1", "the first hammer never caught", "132 tap z", "", "0xh05h01", 700},
     {"rooW3_Level10_5_1", "a catch before the first hammer is lit", "132 tap z", "112 tap z\n", "0xh05h01", 700},

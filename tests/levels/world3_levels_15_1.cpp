@@ -17,8 +17,8 @@ constexpr WrongMove kWorld3LowWrongMoves[] = {
     {"rooW3_Level10_00", "the first trooper's hammer not caught", "150 tap z", "", "0xh05h01", 900},
     {"rooW3_Level10_00", "the trooper rising out of the bank left lying", "255 tap up", "", "0x03h01", 900},
     {"rooW3_Level10_00", "no jump over the new lord's ball", "500 tap up", "", "0x00c04", 900},
-    // Level 9: each trooper stomped as it rises, and the lasers' switch walked over by the exit, never jumped.
-    {"rooW3_Level9", "the first trooper left lying", "78 tap up", "", "0x03h01", 800},
+    // Level 9: each trooper stomped as it rises, and the lasers' switch on the sunken floor walked over, never jumped.
+    {"rooW3_Level9", "the first trooper left lying", "79 tap up", "", "0x03h01", 800},
     {"rooW3_Level9", "the second of the bank's pair left lying", "227 tap up", "", "0x03h01", 800},
     {"rooW3_Level9", "a jump over the lasers' switch", "", "640 tap up\n", "0x02f0c11", 800},
     // Level 8: rolled through the tunnels; the rising spikes are passed under, never jumped.
@@ -27,10 +27,10 @@ constexpr WrongMove kWorld3LowWrongMoves[] = {
     // Level 7: jumps from the oil carry twice as far: over the low trooper, onto the wrecks, over spikes.
     {"rooW3_Level7", "walking into the low trooper at the first slick's end", "179 tap up", "", "0x00c04", 900},
     {"rooW3_Level7", "the first wreck left lying", "295 tap up", "", "0x03h01", 900},
-    {"rooW3_Level7", "sliding into the spikes on the second slick", "453 tap up", "", "00x0e08", 900},
+    {"rooW3_Level7", "sliding into the spiked pit under the second slick", "454 tap up", "", "00x0e08", 900},
     // Level 6: in the hammer form, both hammers caught and the mushroom landed on before the pit.
-    {"rooW3_Level6", "the second trooper's hammer not caught", "564 tap z", "", "0xh05h01", 900},
-    {"rooW3_Level6", "no jump onto the mushroom", "320 tap up", "", "0x00b02", 900},
+    {"rooW3_Level6", "the second trooper's hammer not caught", "566 tap z", "", "0xh05h01", 900},
+    {"rooW3_Level6", "no jump onto the mushroom", "315 tap up", "", "0x00b02", 900},
 };
 
 } // namespace
