@@ -97,11 +97,10 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_2", "no jump over the deep pit between the terrace and the shelf", "233 tap up", "", "00x0e08",
      800},
     // Level 14: in each pool of mud the lord's ball overtakes the wading hero and is jumped, then the lord; the
-    // first pool lies in a basin that a bank climbs out of.
-    {"rooW3_Level10_1_2", "no jump over the first lord's ball", "87 tap up", "", "0x00c04", 1000},
-    {"rooW3_Level10_1_2", "walking into the second lord", "485 tap up", "", "0x00c04", 1000},
-    {"rooW3_Level10_1_2", "no jump out of the basin, so the next one falls into the pit", "301 tap up", "", "00x0e08",
-     1000},
+    // first pool lies on a long high walkway that ends at a deep pit.
+    {"rooW3_Level10_1_2", "no jump over the first lord's ball", "94 tap up", "", "0x00c04", 1000},
+    {"rooW3_Level10_1_2", "walking into the second lord", "487 tap up", "", "0x00c04", 1000},
+    {"rooW3_Level10_1_2", "no jump off the high walkway over the deep pit", "351 tap up", "", "00x0e08", 1000},
     // Level 13: under a ledge the fallen spikes fly back up and are walked under; the troopers among them.
     {"rooW3_Level10_1_1", "a jump under the second ledge, into its risen spikes", "", "240 tap up\n", "00x0e08", 800},
     {"rooW3_Level10_1_1", "walking into the low trooper past the first ledge", "132 tap up", "", "0x00c04", 800},
