@@ -90,12 +90,11 @@ constexpr WrongMove kWorld3WrongMoves[] = {
      "0x00c04", 900},
     {"rooW3_Level10_3_1", "the trooper in the mud left lying", "161 tap up", "", "0x03h01", 900},
     {"rooW3_Level10_3_1", "a late jump off the bank's slick", "308 tap up", "320 tap up\n", "00x0e08", 900},
-    // Level 15: down the hillside's steps the treasures are found by the way; the lord is jumped, the deep pit
+    // Level 15: up the hillside's steps the treasures are found by the way; the lord is jumped, the deep pit
     // cleared and the rising trooper stomped.
     {"rooW3_Level10_2", "walking into the living lord", "139 tap up", "", "0x00c04", 800},
-    {"rooW3_Level10_2", "the rising trooper left lying", "414 tap up", "", "0x03h01", 800},
-    {"rooW3_Level10_2", "no jump over the deep pit between the terrace and the shelf", "233 tap up", "", "00x0e08",
-     800},
+    {"rooW3_Level10_2", "the rising trooper left lying", "412 tap up", "", "0x03h01", 800},
+    {"rooW3_Level10_2", "no jump over the deep pit between the terraces", "237 tap up", "", "00x0e08", 800},
     // Level 14: in each pool of mud the lord's ball overtakes the wading hero and is jumped, then the lord; the
     // first pool lies on a long high walkway that ends at a deep pit.
     {"rooW3_Level10_1_2", "no jump over the first lord's ball", "94 tap up", "", "0x00c04", 1000},
