@@ -81,10 +81,10 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_4_1", "no jump up to the risen helmet", "259 tap up", "", "01x0ec04", 800},
     {"rooW3_Level10_4_1", "a jump over the switch", "", "200 tap up\n", "0x02f0c11", 800},
     // Level 17: the laser's switch by the exit is walked over, the hammer caught over the first pit, and the wide
-    // pit crossed by way of its floating ledge.
+    // pit crossed by way of the pillar standing in it.
     {"rooW3_Level10_3_2", "a jump over the laser's switch", "", "605 tap up\n", "0x02f0c11", 800},
     {"rooW3_Level10_3_2", "the hammer never caught", "140 tap z", "", "0xh05h01", 800},
-    {"rooW3_Level10_3_2", "no jump off the floating ledge, into the wide pit", "475 tap up", "", "00x0e08", 800},
+    {"rooW3_Level10_3_2", "no jump off the pillar, into the wide pit", "473 tap up", "", "00x0e08", 800},
     // Level 16: on the oil every jump comes sooner, in the mud a dead trooper has long to rise.
     {"rooW3_Level10_3_1", "a jump at the oil's trooper as late as on the walkway", "33 tap up", "46 tap up\n",
      "0x00c04", 900},
