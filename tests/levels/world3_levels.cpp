@@ -27,21 +27,22 @@ constexpr Level kWorld3[] = {
 };
 
 constexpr WrongMove kWorld3WrongMoves[] = {
-    // Level 29: a low trooper is jumped clean over, a high one walked under.
+    // Level 29: a low trooper is jumped clean over, a high one walked under; the trench between the banks is jumped.
     {"rooW3_Level10_10", "a jump under the high trooper", "", "55 tap up\n", "0x00c04"},
     {"rooW3_Level10_10", "walking into the first low trooper", "116 tap up", "", "0x00c04"},
-    {"rooW3_Level10_10", "walking into the trooper on the bank", "253 tap up", "", "0x00c04"},
+    {"rooW3_Level10_10", "walking into the trooper on the bank", "254 tap up", "", "0x00c04"},
+    {"rooW3_Level10_10", "no jump over the trench between the banks", "315 tap up", "", "00x0e08"},
     // Level 28: every dead trooper is stomped as it rises; one rises out of a spiked pit, two close together.
     {"rooW3_Level10_9", "the first trooper left lying", "42 tap up", "", "0x03h01", 800},
     {"rooW3_Level10_9", "no jump at the pit", "141 tap up", "", "00x0e08", 800},
-    {"rooW3_Level10_9", "the pair left lying", "229 tap up", "", "0x03h01", 800},
+    {"rooW3_Level10_9", "the pair left lying", "331 tap up", "", "0x03h01", 800},
     // Level 27: a living lord is jumped clean over, and its ball jumped where it overtakes the wading hero.
-    {"rooW3_Level10_8_3", "walking into the lord on the walkway", "144 tap up", "", "0x00c04", 800},
-    {"rooW3_Level10_8_3", "no jump over the ball in the mud", "254 tap up", "", "0x00c04", 800},
+    {"rooW3_Level10_8_3", "walking into the lord on the walkway", "121 tap up", "", "0x00c04", 800},
+    {"rooW3_Level10_8_3", "no jump over the ball in the mud", "246 tap up", "", "0x00c04", 800},
     // Level 26: every wreck is stomped back together, and the ball of the lord it makes is jumped head-on.
     {"rooW3_Level10_8_2", "the first wreck left lying", "34 tap up", "", "0x03h01", 900},
-    {"rooW3_Level10_8_2", "no jump over the new lord's ball", "120 tap up", "", "0x00c04", 900},
-    {"rooW3_Level10_8_2", "the pair left lying", "344 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_8_2", "no jump over the new lord's ball", "127 tap up", "", "0x00c04", 900},
+    {"rooW3_Level10_8_2", "the pair left lying", "321 tap up", "", "0x03h01", 900},
     // Level 25: every switch is walked over, never jumped: on the shelf, past spikes, on a ledge over a pit.
     {"rooW3_Level10_8_1", "a jump over the first switch", "", "88 tap up\n", "0x02f0c11", 900},
     {"rooW3_Level10_8_1", "a late jump over the spikes, over the switch past them", "171 tap up", "185 tap up\n",
@@ -67,19 +68,22 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_6", "the wreck left lying in the hammer form", "447 tap up", "", "0x03h01", 800},
     {"rooW3_Level10_6", "no jump over the new lord's ball", "545 tap up", "", "0x00c04", 800},
     // Level 21: each returning hammer is caught while it is lit; too soon, or never, and it falls behind the hero.
-    {"rooW3_Level10_5_1", "the first hammer never caught", "132 tap z", "", "0xh05h01", 700},
-    {"rooW3_Level10_5_1", "a catch before the first hammer is lit", "132 tap z", "112 tap z\n", "0xh05h01", 700},
-    {"rooW3_Level10_5_1", "the second hammer never caught", "361 tap z", "", "0xh05h01", 700},
-    // Level 20: the faint hammer mask high over the walkway is jumped up to and put back by the hammer form.
-    {"rooW3_Level10_5", "no jump up to the hammer mask", "384 tap up", "", "01x0ec04", 800},
+    {"rooW3_Level10_5_1", "the first hammer never caught", "172 tap z", "", "0xh05h01", 700},
+    {"rooW3_Level10_5_1", "a catch before the first hammer is lit", "172 tap z", "140 tap z\n", "0xh05h01", 700},
+    {"rooW3_Level10_5_1", "the second hammer never caught", "356 tap z", "", "0xh05h01", 700},
+    {"rooW3_Level10_5_1", "no jump over the spikes down in the valley", "301 tap up", "", "00x0e08", 700},
+    // Level 20: the faint hammer mask off the high walkway's end is jumped up to and put back by the hammer form.
+    {"rooW3_Level10_5", "no jump up to the hammer mask", "370 tap up", "", "01x0ec04", 800},
     {"rooW3_Level10_5", "the second hammer never caught", "347 tap z", "", "0xh05h01", 800},
-    {"rooW3_Level10_5", "the trooper rising through the bank left lying", "148 tap up", "", "0x03h01", 800},
+    {"rooW3_Level10_5", "the trooper rising through the bank left lying", "141 tap up", "", "0x03h01", 800},
     // Level 19: the roll form rolls through the tunnels and puts the faint roller helmet back on the walkway.
     {"rooW3_Level10_4_2", "a jump over the roller helmet", "", "340 tap up\n", "01x0ec04", 800},
-    {"rooW3_Level10_4_2", "no jump over the spikes between the tunnels", "143 tap up", "", "00x0e08", 800},
-    // Level 18: the switch is walked over, and the helmet it sends up is jumped up to and put back.
+    {"rooW3_Level10_4_2", "no jump off the bank over the spiked pit between the tunnels", "181 tap up", "", "00x0e08",
+     800},
+    // Level 18: the switch is walked over, the helmet it sends up is jumped up to, and the pit crossed by its ledge.
     {"rooW3_Level10_4_1", "no jump up to the risen helmet", "259 tap up", "", "01x0ec04", 800},
     {"rooW3_Level10_4_1", "a jump over the switch", "", "200 tap up\n", "0x02f0c11", 800},
+    {"rooW3_Level10_4_1", "no jump off the floating ledge, into the pit", "473 tap up", "", "00x0e08", 800},
     // Level 17: the laser's switch by the exit is walked over, the hammer caught over the first pit, and the wide
     // pit crossed by way of the pillar standing in it.
     {"rooW3_Level10_3_2", "a jump over the laser's switch", "", "605 tap up\n", "0x02f0c11", 800},
@@ -100,18 +104,22 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_1_2", "no jump over the first lord's ball", "94 tap up", "", "0x00c04", 1000},
     {"rooW3_Level10_1_2", "walking into the second lord", "487 tap up", "", "0x00c04", 1000},
     {"rooW3_Level10_1_2", "no jump off the high walkway over the deep pit", "351 tap up", "", "00x0e08", 1000},
-    // Level 13: under a ledge the fallen spikes fly back up and are walked under; the troopers among them.
+    // Level 13: under a ledge the fallen spikes fly back up and are walked under; the troopers among them,
+    // the stomped one on a shelf behind its spike.
     {"rooW3_Level10_1_1", "a jump under the second ledge, into its risen spikes", "", "240 tap up\n", "00x0e08", 800},
     {"rooW3_Level10_1_1", "walking into the low trooper past the first ledge", "132 tap up", "", "0x00c04", 800},
-    {"rooW3_Level10_1_1", "the trooper between the spikes left lying", "359 tap up", "", "0x03h01", 800},
-    // Level 12: every mushroom is landed on, and its bounce takes the hero over the pit beyond it.
-    {"rooW3_Level10_0_2", "the first mushroom walked into", "18 tap up", "", "0x00b02", 800},
-    {"rooW3_Level10_0_2", "an early jump at the second mushroom, into the pit", "186 tap up", "176 tap up\n", "00x0e08",
+    {"rooW3_Level10_1_1", "an early jump over the shelf's spike, down before its trooper has risen", "352 tap up",
+     "342 tap up\n", "0x03h01", 800},
+    // Level 12: every mushroom is landed on, and its bounce takes the hero over the pit beyond it and down a terrace.
+    {"rooW3_Level10_0_2", "the first mushroom walked into", "17 tap up", "", "0x00b02", 800},
+    {"rooW3_Level10_0_2", "an early jump at the second mushroom, into the pit", "184 tap up", "176 tap up\n", "00x0e08",
      800},
-    // Level 11: every switch is walked over while the lords' balls come; the balls are jumped past the switches.
-    {"rooW3_Level10_0_1", "a jump over the switch in the mud", "", "170 tap up\n", "0x02f0c11", 900},
+    // Level 11: every switch is walked over while the lords' balls come; the balls are jumped past the switches,
+    // and the shelf is climbed straight onto its wreck.
+    {"rooW3_Level10_0_1", "a jump over the switch in the mud", "", "175 tap up\n", "0x02f0c11", 900},
     {"rooW3_Level10_0_1", "no jump over the first new lord's ball", "112 tap up", "", "0x00c04", 900},
-    {"rooW3_Level10_0_1", "the second wreck left lying", "392 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_0_1", "an early climb onto the shelf, over the second wreck", "399 tap up", "385 tap up\n",
+     "0x03h01", 900},
 };
 
 } // namespace

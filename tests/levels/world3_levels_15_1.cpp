@@ -15,8 +15,9 @@ constexpr Level kWorld3Low[] = {
 constexpr WrongMove kWorld3LowWrongMoves[] = {
     // Level 10: in the hammer form, each hammer caught, each trooper stomped as it rises, the new lord's ball jumped.
     {"rooW3_Level10_00", "the first trooper's hammer not caught", "150 tap z", "", "0xh05h01", 900},
-    {"rooW3_Level10_00", "the trooper rising out of the bank left lying", "255 tap up", "", "0x03h01", 900},
-    {"rooW3_Level10_00", "no jump over the new lord's ball", "500 tap up", "", "0x00c04", 900},
+    {"rooW3_Level10_00", "the trooper rising out of the bank left lying", "258 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_00", "walking into the spikes at the bank's edge", "354 tap up", "", "00x0e08", 900},
+    {"rooW3_Level10_00", "no jump over the new lord's ball", "464 tap up", "", "0x00c04", 900},
     // Level 9: each trooper stomped as it rises, and the lasers' switch on the sunken floor walked over, never jumped.
     {"rooW3_Level9", "the first trooper left lying", "79 tap up", "", "0x03h01", 800},
     {"rooW3_Level9", "the second of the bank's pair left lying", "227 tap up", "", "0x03h01", 800},
