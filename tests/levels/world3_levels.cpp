@@ -84,20 +84,26 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_4_1", "no jump up to the risen helmet", "259 tap up", "", "01x0ec04", 800},
     {"rooW3_Level10_4_1", "a jump over the switch", "", "200 tap up\n", "0x02f0c11", 800},
     {"rooW3_Level10_4_1", "no jump off the floating ledge, into the pit", "473 tap up", "", "00x0e08", 800},
-    // Level 17: the laser's switch by the exit is walked over, and the hammer caught over the first pit.
+    // Level 17: the laser's switch by the exit is walked over, the hammer caught over the first pit, and the wide
+    // pit crossed by way of the pillar standing in it.
     {"rooW3_Level10_3_2", "a jump over the laser's switch", "", "605 tap up\n", "0x02f0c11", 800},
     {"rooW3_Level10_3_2", "the hammer never caught", "140 tap z", "", "0xh05h01", 800},
+    {"rooW3_Level10_3_2", "no jump off the pillar, into the wide pit", "473 tap up", "", "00x0e08", 800},
     // Level 16: on the oil every jump comes sooner, in the mud a dead trooper has long to rise.
     {"rooW3_Level10_3_1", "a jump at the oil's trooper as late as on the walkway", "33 tap up", "46 tap up\n",
      "0x00c04", 900},
-    {"rooW3_Level10_3_1", "the trooper in the mud left lying", "166 tap up", "", "0x03h01", 900},
-    {"rooW3_Level10_3_1", "a late jump off the bank's slick", "320 tap up", "332 tap up\n", "00x0e08", 900},
-    // Level 15: the treasures are found by the way; the lord is jumped and the rising trooper stomped.
+    {"rooW3_Level10_3_1", "the trooper in the mud left lying", "161 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_3_1", "a late jump off the bank's slick", "308 tap up", "320 tap up\n", "00x0e08", 900},
+    // Level 15: up the hillside's steps the treasures are found by the way; the lord is jumped, the deep pit
+    // cleared and the rising trooper stomped.
     {"rooW3_Level10_2", "walking into the living lord", "139 tap up", "", "0x00c04", 800},
-    {"rooW3_Level10_2", "the rising trooper left lying", "394 tap up", "", "0x03h01", 800},
-    // Level 14: in each pool of mud the lord's ball overtakes the wading hero and is jumped, then the lord.
+    {"rooW3_Level10_2", "the rising trooper left lying", "412 tap up", "", "0x03h01", 800},
+    {"rooW3_Level10_2", "no jump over the deep pit between the terraces", "237 tap up", "", "00x0e08", 800},
+    // Level 14: in each pool of mud the lord's ball overtakes the wading hero and is jumped, then the lord; the
+    // first pool lies on a long high walkway that ends at a deep pit.
     {"rooW3_Level10_1_2", "no jump over the first lord's ball", "94 tap up", "", "0x00c04", 1000},
-    {"rooW3_Level10_1_2", "walking into the second lord", "507 tap up", "", "0x00c04", 1000},
+    {"rooW3_Level10_1_2", "walking into the second lord", "487 tap up", "", "0x00c04", 1000},
+    {"rooW3_Level10_1_2", "no jump off the high walkway over the deep pit", "351 tap up", "", "00x0e08", 1000},
     // Level 13: under a ledge the fallen spikes fly back up and are walked under; the troopers among them,
     // the stomped one on a shelf behind its spike.
     {"rooW3_Level10_1_1", "a jump under the second ledge, into its risen spikes", "", "240 tap up\n", "00x0e08", 800},
