@@ -20,8 +20,8 @@ constexpr WrongMove kWorld2LowerWrongMoves[] = {
     {"rooW2_Level10_3_2", "the mushroom in the open jumped past", "322 tap up", "", "0x00b02", 800},
     {"rooW2_Level10_3_2", "the last pair left standing", "430 tap up", "", "0x00b02", 800},
     // Level 13: each stone of ice is left as soon as it is landed on; the spikes in the snow are jumped.
-    {"rooW2_Level10_3_1", "staying on the first stone", "166 tap up", "180 tap up\n", "00x0e08", 780},
-    {"rooW2_Level10_3_1", "no jump over the spikes on the low bank", "411 tap up", "", "00x0e08", 780},
+    {"rooW2_Level10_3_1", "staying on the first stone", "162 tap up", "180 tap up\n", "00x0e08", 780},
+    {"rooW2_Level10_3_1", "no jump over the spikes on the walkway", "418 tap up", "", "00x0e08", 780},
     // Level 12: on the long plain each soldier, craft and icicle is met as the first run met it.
     {"rooW2_Level10_4", "walking into the first icicle", "44 tap up", "", "00x0e08", 1260},
     {"rooW2_Level10_4", "walking into the soldier on the upper plain", "155 tap up", "", "0x00c04", 1260},
