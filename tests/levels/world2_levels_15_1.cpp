@@ -24,8 +24,8 @@ constexpr WrongMove kWorld2LowerWrongMoves[] = {
     {"rooW2_Level10_3_1", "no jump over the spikes on the walkway", "418 tap up", "", "00x0e08", 780},
     // Level 12: on the long plain each soldier, craft and icicle is met as the first run met it.
     {"rooW2_Level10_4", "walking into the first icicle", "44 tap up", "", "00x0e08", 1260},
-    {"rooW2_Level10_4", "walking into the soldier on the upper plain", "155 tap up", "", "0x00c04", 1260},
-    {"rooW2_Level10_4", "the first stomped soldier left lying", "211 tap up", "", "0x03h01", 1260},
+    {"rooW2_Level10_4", "walking into the soldier on the upper plain", "145 tap up", "", "0x00c04", 1260},
+    {"rooW2_Level10_4", "the first stomped soldier left lying", "207 tap up", "", "0x03h01", 1260},
     {"rooW2_Level10_4", "walking into the low craft", "482 tap up", "", "0x00c04", 1260},
     // Level 11: each fireball is caught while it is lit, and the icicles around the catches are jumped.
     {"rooW2_Level10_3", "walking into the first icicle", "39 tap up", "", "00x0e08", 1100},
