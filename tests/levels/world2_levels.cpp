@@ -11,9 +11,10 @@ constexpr Level kWorld2[] = {
 
 constexpr WrongMove kWorld2WrongMoves[] = {
     // Level 29: snow ground, jumped as the meadow was; faint coins touched, bright ones left.
-    {"rooW2_Level10_10_2", "no jump over the first gap", "80 tap up", "", "00x0e08"},
-    {"rooW2_Level10_10_2", "no jump to the faint coin on the flat snow", "261 tap up", "", "0x00b02"},
-    {"rooW2_Level10_10_2", "an early jump into the bright coin", "261 tap up", "235 tap up\n", "00x0e08"},
+    {"rooW2_Level10_10_2", "no jump over the first gap", "44 tap up", "", "00x0e08"},
+    {"rooW2_Level10_10_2", "staying on the ledge in the spiked pit", "275 tap up", "", "00x0e08"},
+    {"rooW2_Level10_10_2", "no jump to the faint coin on the walkway", "349 tap up", "", "0x00b02"},
+    {"rooW2_Level10_10_2", "an early jump into the bright coin", "349 tap up", "326 tap up\n", "00x0e08"},
     // Level 28: living soldiers are jumped clean over: walking into one hurts, landing on one kills it.
     {"rooW2_Level10_10_1", "walking into the soldier on the shelf", "65 tap up", "", "0x00c04", 800},
     {"rooW2_Level10_10_1", "landing on the soldier on the shelf", "65 tap up", "40 tap up\n", "0xf0c02", 800},
