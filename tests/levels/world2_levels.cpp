@@ -57,7 +57,7 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_4_4", "the stomped pair left lying", "355 tap up", "", "0x03h01", 900},
     // Level 18: fragile ice and rising icicles, each landing followed at once by the next jump.
     {"rooW2_Level10_4_3", "walking into the first icicle", "20 tap up", "", "00x0e08", 800},
-    {"rooW2_Level10_4_3", "a late jump off the first stone of ice", "285 tap up", "295 tap up\n", "00x0e08", 800},
+    {"rooW2_Level10_4_3", "a late jump off the first stone of ice", "284 tap up", "295 tap up\n", "00x0e08", 800},
 };
 
 } // namespace
