@@ -11,9 +11,10 @@ constexpr Level kWorld2[] = {
 
 constexpr WrongMove kWorld2WrongMoves[] = {
     // Level 29: snow ground, jumped as the meadow was; faint coins touched, bright ones left.
-    {"rooW2_Level10_10_2", "no jump over the first gap", "80 tap up", "", "00x0e08"},
-    {"rooW2_Level10_10_2", "no jump to the faint coin on the flat snow", "261 tap up", "", "0x00b02"},
-    {"rooW2_Level10_10_2", "an early jump into the bright coin", "261 tap up", "235 tap up\n", "00x0e08"},
+    {"rooW2_Level10_10_2", "no jump over the first gap", "44 tap up", "", "00x0e08"},
+    {"rooW2_Level10_10_2", "staying on the ledge in the spiked pit", "275 tap up", "", "00x0e08"},
+    {"rooW2_Level10_10_2", "no jump to the faint coin on the walkway", "349 tap up", "", "0x00b02"},
+    {"rooW2_Level10_10_2", "an early jump into the bright coin", "349 tap up", "326 tap up\n", "00x0e08"},
     // Level 28: living soldiers are jumped clean over: walking into one hurts, landing on one kills it.
     {"rooW2_Level10_10_1", "walking into the soldier on the shelf", "65 tap up", "", "0x00c04", 800},
     {"rooW2_Level10_10_1", "landing on the soldier on the shelf", "65 tap up", "40 tap up\n", "0xf0c02", 800},
@@ -39,10 +40,11 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_7_1", "walking into the first low craft", "54 tap up", "", "0x00c04", 800},
     {"rooW2_Level10_7_1", "an early jump that lands on the first craft", "54 tap up", "30 tap up\n", "0xf0c02", 800},
     {"rooW2_Level10_7_1", "a jump under the high craft", "", "200 tap up\n", "0x00c04", 800},
+    {"rooW2_Level10_7_1", "staying on the floating ledge", "289 tap up", "", "00x0e08", 800},
     // Level 22: each dead commando is stomped, then his craft's explosion before the craft is whole again.
-    {"rooW2_Level10_6", "the first commando left lying", "46 tap up", "", "0x03h01", 860},
-    {"rooW2_Level10_6", "the first explosion not stomped", "130 tap up", "", "0x03h01", 860},
-    {"rooW2_Level10_6", "no jump over the spiked gap", "212 tap up", "", "00x0e08", 860},
+    {"rooW2_Level10_6", "the first commando left lying", "45 tap up", "", "0x03h01", 860},
+    {"rooW2_Level10_6", "the first explosion not stomped", "129 tap up", "", "0x03h01", 860},
+    {"rooW2_Level10_6", "no jump up the bank, the last commando left lying", "466 tap up", "", "0x03h01", 860},
     // Level 21: each rising icicle is jumped; too early a jump comes down on it as it stands.
     {"rooW2_Level10_5_2", "walking into the first icicle", "33 tap up", "", "00x0e08", 800},
     {"rooW2_Level10_5_2", "an early jump that lands on the first icicle", "33 tap up", "24 tap up\n", "00x0e08", 800},
@@ -52,12 +54,12 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_5_1", "walking into the first icicle", "80 tap up", "", "00x0e08", 1000},
     {"rooW2_Level10_5_1", "the first stomped soldier left lying", "137 tap up", "", "0x03h01", 1000},
     // Level 19: a patrol of every soldier: the living jumped, the stomped stomped, the burned ones' fireballs caught.
-    {"rooW2_Level10_4_4", "walking into the living soldier at the top", "45 tap up", "", "0x00c04", 900},
+    {"rooW2_Level10_4_4", "walking into the living soldier on the high field", "32 tap up", "", "0x00c04", 900},
     {"rooW2_Level10_4_4", "the first fireball let past", "276 tap z", "", "0xh00f09", 900},
-    {"rooW2_Level10_4_4", "the stomped pair left lying", "353 tap up", "", "0x03h01", 900},
+    {"rooW2_Level10_4_4", "the stomped pair left lying", "355 tap up", "", "0x03h01", 900},
     // Level 18: fragile ice and rising icicles, each landing followed at once by the next jump.
     {"rooW2_Level10_4_3", "walking into the first icicle", "20 tap up", "", "00x0e08", 800},
-    {"rooW2_Level10_4_3", "a late jump off the first stone of ice", "285 tap up", "295 tap up\n", "00x0e08", 800},
+    {"rooW2_Level10_4_3", "a late jump off the first stone of ice", "284 tap up", "295 tap up\n", "00x0e08", 800},
 };
 
 } // namespace

@@ -16,7 +16,8 @@ constexpr WrongMove kWorld2LowerWrongMoves[] = {
     {"rooW2_Level10_3_3", "a plain jump at the spiked field, too early for the giant", "588 tap up", "560 tap up\n",
      "00x0e08", 960},
     // Level 14: every mushroom is landed on from above, and the giant from behind goes under a bounce.
-    {"rooW2_Level10_3_2", "no jump onto the first mushroom", "34 tap up", "", "00x0e08", 800},
+    {"rooW2_Level10_3_2", "no jump onto the first mushroom, on the high bank", "34 tap up", "", "0x00b02", 800},
+    {"rooW2_Level10_3_2", "a late jump for the pair, into the spikes", "152 tap up", "162 tap up\n", "00x0e08", 800},
     {"rooW2_Level10_3_2", "the mushroom in the open jumped past", "322 tap up", "", "0x00b02", 800},
     {"rooW2_Level10_3_2", "the last pair left standing", "430 tap up", "", "0x00b02", 800},
     // Level 13: each stone of ice is left as soon as it is landed on; the spikes in the snow are jumped.
