@@ -187,13 +187,12 @@ ChainResult assembleChain(const ChainList& list, const ChainOptions& options) {
 
     // Room starts are looked for after the previous room's own start: a room that leads on by itself may have
     // started the next one in the frame of its exit.
-    std::size_t seenStarts = 0;
+    std::size_t seenStarts = run.starts.size();
     for (std::size_t i = 0; i < list.rooms.size(); ++i) {
         const ChainList::Room& entry = list.rooms[i];
         const std::string& room = entry.name;
         const int number = run.game->registry.roomNumber(room);
         if (number < 0) return fail("unknown room " + room);
-        if (i == 0) seenStarts = run.starts.size();
         long startFrame = -1;
         std::size_t startIndex = 0;
         auto started = [&] {
@@ -249,8 +248,8 @@ ChainResult assembleChain(const ChainList& list, const ChainOptions& options) {
             return fail(room + (paradox.empty() ? " was not won" : " raised the paradox " + paradox));
         result.steps.push_back(step);
         result.lastFrame = step.exitFrame;
-        if (i + 1 == list.rooms.size() || !entry.next) {
-            if (!entry.next) continue;
+        if (!entry.next) continue; // it leads on by itself
+        if (i + 1 == list.rooms.size()) {
             result.script += "# The last level's exit comes in frame " + std::to_string(step.exitFrame) +
                              (list.closing.empty() ? "; its result screen stays up.\n" : ".\n");
             break;

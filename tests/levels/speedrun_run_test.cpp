@@ -65,6 +65,7 @@ TEST(SpeedrunRun, TheWholeGamePlaysAsOneLevelWithNoResultScreenBetweenItsRooms) 
     auto at = std::find_if(starts.begin(), starts.end(), [&](const Start& s) { return s.room == first; });
     ASSERT_NE(at, starts.end());
     ASSERT_GE(static_cast<std::size_t>(starts.end() - at), list.rooms.size());
+    const long runStart = at->frame;
     for (std::size_t i = 0; i < list.rooms.size(); ++i, ++at) {
         const std::string& name = list.rooms[i].name;
         SCOPED_TRACE(name);
@@ -86,7 +87,6 @@ TEST(SpeedrunRun, TheWholeGamePlaysAsOneLevelWithNoResultScreenBetweenItsRooms) 
             EXPECT_LE((at + 1)->frame - exit, 10) << "no result screen waits for Next";
         }
     }
-    const long runStart = (at - static_cast<long>(list.rooms.size()))->frame;
 
     // After the last level: the speedrun's result screen, the closing comic, and the bonus world's menu.
     EXPECT_TRUE(resultScreen);
