@@ -134,7 +134,20 @@ std::string levelLabel(const std::string& path, const std::string& prefix) {
     return base.size() > prefix.size() ? base.substr(prefix.size()) : "";
 }
 
-bool levelReadable(const std::string& path) { return eng::files::canRead(path, level_file::kMaxFileBytes); }
+bool levelReadable(const std::string& path) {
+    // Read whole, as Play and Edit would read it: a file whose list the reader refuses is unreadable too.
+    return level_file::read(path, level_file::Defaults{}, nullptr, -1).ok;
+}
+
+std::map<std::string, ListedLevelFile> listedFiles(const std::vector<std::string>& paths) {
+    std::map<std::string, ListedLevelFile> listed;
+    for (const std::string& path : paths) {
+        const auto folder = eng::files::folderIdentity(fs::path(path).parent_path());
+        const auto file = eng::files::fileIdentity(path);
+        if (folder && file) listed[path] = {*folder, *file};
+    }
+    return listed;
+}
 
 int levelPreviewSprite(Game& game, const std::string& path) { return level_previews::spriteFor(game, path); }
 
@@ -189,6 +202,7 @@ void ObjCustomLevelsController::alarm2() {
     leveleditormenuinit = 1;
     raw = browser::scrFindCustomLevels(global.steamUserdataPath, ".ini");
     global.customLevels = browser::levelEntries(raw, global.customLevelsPrefix);
+    global.customLevelsListed = browser::listedFiles(global.customLevels);
     const double step = onBrowserScreen(w) ? lineHeight(w) : kPanelRowStep;
     for (std::size_t i = 0; i < global.customLevels.size(); ++i) {
         count += 1;
@@ -386,6 +400,11 @@ void ObjBtnPlayCustomLevels::leftPressed() {
     if (path.empty() || !browser::levelReadable(path)) return;
     const level_file::ReadResult read = level_rooms::read(path, game().registry, level_rooms::Reader::Launcher, global);
     if (!read.ok) return;
+    if (!level_rooms::hasPlayerStart(read.level)) {
+        // The play room would hold no hero: the player is told, and the browser stays.
+        if (game().services.messages) game().services.messages->show(level_rooms::kNoPlayerStartMessage);
+        return;
+    }
     global.customRoomSize = read.level.size;
     global.customMusic = read.level.music;
     global.customPlayerPowerup = read.level.powerup;

@@ -8,6 +8,7 @@
 // level is the next entry, the first after the last.
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,12 @@ std::vector<std::string> levelEntries(const std::vector<std::string>& raw, const
 // A row's label: the base name without the prefix ("tarnivocustomlevelcastle.ini" gives "castle").
 std::string levelLabel(const std::string& path, const std::string& prefix);
 
-// False for a level file that cannot be opened or is too large to be a level: its row says so, and Play and
-// Edit do nothing with it.
+// False for a level file that cannot be opened, is too large to be a level or holds a list the reader refuses:
+// its row says so, and Play and Edit do nothing with it.
 bool levelReadable(const std::string& path);
+
+// The folder and the file of each listed path as they are now, for the delete to check against.
+std::map<std::string, ListedLevelFile> listedFiles(const std::vector<std::string>& paths);
 
 // The screenshot of a published level, drawn beside the selected row: a sprite number, or -1 when the level has
 // none (it was saved, not published, or its picture is gone).

@@ -91,13 +91,14 @@ ReadResult readText(const std::string& text, const Defaults& d, const Lookup& lo
         level.bgX[k] = readChecked(ini, layerKey('x', k), d.background, checkedOffset, problems);
         level.bgY[k] = readChecked(ini, layerKey('y', k), d.background, checkedOffset, problems);
     }
-    out.ok = true;
-
+    // A list the reader refuses (a cut-off file, a stray byte, a number that is none) makes the whole level
+    // unreadable: building the rest would give a room without its hero and its ground.
     const eng::ListReadResult list = eng::readList(ini.readString(kSection, "data", ""), kMaxListEntries);
     if (!list.ok) {
         problems.push_back("data unreadable: " + list.error);
         return out;
     }
+    out.ok = true;
     bool markerSeen = false;
     for (std::size_t i = 0; i + 2 < list.values.size(); i += 3) {
         const auto* name = std::get_if<std::string>(&list.values[i]);

@@ -8,8 +8,9 @@
 // - every number outside its range takes the reader's default: size 1-3, weather 0-3, music -100 or a level
 //   track (2, 4, 6, 8), power-up -100 or 1-3, win icon 0-2, layer 0 a sky (0, 28, 29, 30), layers 1 to 5 a
 //   picture or the empty layer 97, layer offsets finite and within reach of any room (fractions are kept);
-// - the placed list is read by the platform's list reader; each entry is a name and two coordinates; a name is
-//   turned into an object only through the caller's allow-list, and at most one player-start marker is taken.
+// - the placed list is read by the platform's list reader, and a list it refuses makes the level unreadable;
+//   each entry is a name and two coordinates; a name is turned into an object only through the caller's
+//   allow-list, and at most one player-start marker is taken.
 // The writer sets all 25 keys in their fixed order and replaces the file atomically (temporary file + rename).
 #include <array>
 #include <cstddef>
@@ -62,7 +63,7 @@ struct Defaults {
 using Lookup = std::function<int(const std::string& name)>;
 
 struct ReadResult {
-    bool ok = false; // false: the file is missing, unreadable or too large; nothing is to be built
+    bool ok = false; // false: the file is missing, too large or its list unreadable; nothing is to be built
     Level level;
     std::vector<std::string> problems; // what was refused or defaulted, one line each
 };

@@ -69,6 +69,11 @@ level_file::ReadResult read(const std::filesystem::path& path, const eng::Regist
     return level_file::read(path, defaultsFor(reader, global), lookupFor(registry, reader), objLE_DummyPlayer);
 }
 
+bool hasPlayerStart(const level_file::Level& level) {
+    return std::any_of(level.placed.begin(), level.placed.end(),
+                       [](const level_file::Placed& p) { return p.object == objLE_DummyPlayer; });
+}
+
 void buildPlaced(eng::World& w, const level_file::Level& level) {
     for (const level_file::Placed& p : level.placed)
         w.instanceCreate(p.x, p.y, p.object);

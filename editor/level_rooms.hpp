@@ -30,6 +30,12 @@ level_file::Defaults defaultsFor(Reader reader, const Global& global);
 level_file::ReadResult read(const std::filesystem::path& path, const eng::Registry& registry, Reader reader,
                             const Global& global);
 
+// Whether a level holds its player-start marker; a level without one has no hero and is not played.
+bool hasPlayerStart(const level_file::Level& level);
+// What the player is told where such a level would be played, playtested or saved.
+inline constexpr const char* kNoPlayerStartMessage =
+    "this level has no player start, so it cannot be played, playtested or saved.";
+
 // Creates the placed things in list order; each create event runs at once and sees those made before it.
 void buildPlaced(eng::World& w, const level_file::Level& level);
 // Puts the six layers' pictures and offsets on room layers 0 to 5.

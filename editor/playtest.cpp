@@ -38,9 +38,16 @@ bool mayToggle(const eng::World& w, const Global& global) {
 }
 
 void start(eng::World& w) {
-    Global& global = Game::of(w).global;
+    Game& game = Game::of(w);
+    Global& global = game.global;
+    eng::Instance* marker = w.first(objLE_DummyPlayer);
+    if (!marker) {
+        // A level opened from a file without a player start has no one to play it.
+        if (game.services.messages) game.services.messages->show(level_rooms::kNoPlayerStartMessage);
+        return;
+    }
     global.playTesting = 1;
-    if (eng::Instance* marker = w.first(objLE_DummyPlayer)) marker->alarm[2] = 3;
+    marker->alarm[2] = 3;
     showPlayButton(w, true);
     global.leGuiItemsPageCurrent_Temp = global.leGuiItemsPageCurrent;
     global.leCurrentGUI_Temp = global.leCurrentGUI;

@@ -99,6 +99,8 @@ void loadLevelIntoEditor(ObjBtnLE_Playtest& button) {
     if (!w.exists(objController)) w.instanceCreate(bx, by, objController);
     scrLE_GUI_Create(w);
     global.customLevelEditor = "null";
+    if (!level_rooms::hasPlayerStart(read.level) && game.services.messages)
+        game.services.messages->show(level_rooms::kNoPlayerStartMessage);
 }
 
 void registerPlaytestButton(eng::Registry& registry) {

@@ -1,5 +1,7 @@
 #include "editor/save_dialog.hpp"
 
+#include "editor/level_rooms.hpp"
+
 #include "editor/cursor.hpp"
 #include "editor/level_names.hpp"
 #include "editor/level_save.hpp"
@@ -60,7 +62,11 @@ void close(eng::World& w) {
 
 void startOperation(eng::World& w, Global& global, int operation) {
     auto* marker = w.first<ObjLE_DummyPlayer>();
-    if (!marker) return;
+    if (!marker) {
+        // The save is the marker's work, and a level without a player start could not be played once saved.
+        if (Game& g = Game::of(w); g.services.messages) g.services.messages->show(level_rooms::kNoPlayerStartMessage);
+        return;
+    }
     if (level_save::operationRunning(*marker)) {
         if (Game& g = Game::of(w); g.services.messages)
             g.services.messages->show("the level is still being saved. please try again in a moment.");

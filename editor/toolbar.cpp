@@ -14,8 +14,8 @@ namespace {
 
 constexpr double kBaseW = 945, kBaseH = 680; // the toolbar's and the HUD's base size
 constexpr double kTabBaseW = 1080, kTabBaseH = 705;
-// The tab's hover flash, in tab pixels: the tab's width, as tall as its picture.
-constexpr double kTabFlashW = 109, kTabFlashH = 38;
+// The tab's hover flash, in tab pixels.
+constexpr double kTabFlashW = 109, kTabFlashH = 85;
 
 bool nothingHeld(const Global& g) {
     return g.itemHolding == 6;

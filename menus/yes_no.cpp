@@ -1,5 +1,7 @@
 #include "menus/yes_no.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "menus/menu_scripts.hpp"
@@ -34,15 +36,26 @@ void placeButton(GameObject& button, double widthDivisor) {
 }
 
 // Only a custom level's own file is deleted: a regular file inside the levels folder whose name has the
-// custom-level prefix and ".ini". The path comes from a listed row, but the folder check keeps a crafted or stale
-// path from reaching any other file.
+// custom-level prefix and the extension ".ini" in any letter case (as the browser's walk finds it). The path comes
+// from a listed row, but the folder check keeps a crafted or stale path from reaching any other file.
 bool isCustomLevelFile(const std::filesystem::path& p, const Global& global) {
     const std::string name = p.filename().string();
     const std::string& prefix = global.customLevelsPrefix;
+    std::string extension = p.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     std::error_code ec;
-    return !prefix.empty() && name.rfind(prefix, 0) == 0 && p.extension() == ".ini" &&
+    return !prefix.empty() && name.rfind(prefix, 0) == 0 && extension == ".ini" &&
            std::filesystem::is_regular_file(std::filesystem::symlink_status(p, ec)) &&
            eng::files::isInside(global.steamUserdataPath, p);
+}
+
+// The file goes only if it is still the one the browser listed, in the folder it listed it in: a folder swapped
+// for a link meanwhile, or another file put under the same name, is left alone.
+bool removeListedLevel(const std::filesystem::path& p, const Global& global) {
+    const auto listed = global.customLevelsListed.find(p.string());
+    return listed != global.customLevelsListed.end() &&
+           eng::files::removeIfUnchanged(p, listed->second.folder, listed->second.file);
 }
 
 void eraseAllData(GameObject& yes) {
@@ -71,7 +84,7 @@ void deleteCustomLevel(GameObject& yes) {
     const std::filesystem::path level(global.customLevelToDelete);
     if (!eng::files::exists(level)) return; // gone meanwhile: the dialog stays
     closeDialog(w);
-    if (!isCustomLevelFile(level, global) || !eng::files::removeFile(level)) {
+    if (!isCustomLevelFile(level, global) || !removeListedLevel(level, global)) {
         // The level is still there, so the list keeps its row; the player learns why nothing went.
         if (Game& g = yes.game(); g.services.messages) g.services.messages->show("the level could not be deleted");
         return;

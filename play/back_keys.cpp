@@ -6,6 +6,7 @@
 #include "play/award_context.hpp"
 #include "play/controller.hpp"
 #include "play/room_kinds.hpp"
+#include "results/result_buttons.hpp"
 
 namespace {
 
@@ -66,10 +67,23 @@ bool hasBackKey(const eng::SystemInfo& system) {
     return system.kind == eng::SystemKind::Android || system.kind == eng::SystemKind::WindowsPhone;
 }
 
+// A custom level can always be left: with no hero in it (a shared level may hold none) or while its failure
+// shows (a level that fails in its first frame restarts over and over), Escape goes back to the browser.
+bool leaveCustomLevel(GameObject& self) {
+    eng::World& w = self.world();
+    Global& global = self.global;
+    if (!rooms::isPlayRoom(w.room()) || w.exists(objHeadlinePause) || global.fadeToBlack != 0) return false;
+    if (w.exists(objPlayer) && !w.exists(objDiagFail)) return false;
+    clearCustomPlaylist(global);
+    w.roomGoto(rooMenuLevelWorldCustom);
+    return true;
+}
+
 void answerEscape(GameObject& self) {
     eng::World& w = self.world();
     Global& global = self.global;
     const int room = w.room();
+    if (leaveCustomLevel(self)) return;
     // A running level, the pause menu, the main menu's title, a dialog or a popup: no step back.
     const bool blocked = w.exists(objPlayer) || w.exists(objHeadlinePause) ||
                          anyExists(self, {"objScreenWarningEraseData", "objScreenDataErased", "objScreenDataNotFound",

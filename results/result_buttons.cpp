@@ -192,8 +192,8 @@ void ObjBtnNextLevelCustom::step() {
 
 void ObjBtnNextLevelCustom::leftPressed() { press(); }
 
-// The next level of the browser's list; with none (no list, or its file gone, or a file that names no room
-// size) the player goes back to the browser rather than being left on the screen.
+// The next level of the browser's list; with none (no list, or its file gone or unreadable, or a level without
+// a player start) the player goes back to the browser rather than being left on the screen.
 void ObjBtnNextLevelCustom::press() {
     eng::World& w = world();
     armCoolDown(global);
@@ -204,7 +204,10 @@ void ObjBtnNextLevelCustom::press() {
     if (!levelname.empty()) {
         const level_file::ReadResult read =
             level_rooms::read(levelname, game().registry, level_rooms::Reader::Launcher, global);
-        if (read.ok) {
+        // The next level holds no hero: the player is told and goes back to the browser.
+        const bool heroless = read.ok && !level_rooms::hasPlayerStart(read.level);
+        if (heroless && game().services.messages) game().services.messages->show(level_rooms::kNoPlayerStartMessage);
+        if (read.ok && !heroless) {
             const level_file::Level& level = read.level;
             room = playRoomOfSize(level.size);
             global.customRoomSize = level.size;

@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/files.hpp"
+
+// A level file as the browser listed it: the folder it lay in and the file itself. A delete takes only this
+// file from this folder, whatever has been put at the same path since.
+struct ListedLevelFile {
+    eng::files::FileIdentity folder, file;
+};
+
 struct EditorState {
     // The editor's keys.
     int leShortcutKeyPlay = 32;          // space: start a playtest
@@ -36,6 +44,7 @@ struct EditorState {
     std::vector<std::string> customLevels;                 // the browser's level files, full paths, in its order
     std::vector<std::string> customLevelsList;             // the browser's shown list
     std::string customLevelToDelete;
+    std::map<std::string, ListedLevelFile> customLevelsListed; // the last listing's files by their full paths
     std::string levelSaveName; // the save dialog's name: lower case, at most 23 characters, file-name safe
     double customLevelsScrollY = 0;
     double customLevelsScrollMax = 0;

@@ -90,6 +90,19 @@ void removeRunFiles(const std::filesystem::path& dataFolder) {
     files::removeFile(dataFolder / kTempSaveFileName);
 }
 
+void removeStaleTemporaryFiles(const std::filesystem::path& dataFolder) {
+    // Deep enough for the levels folder's own depth limit below the data folder.
+    constexpr std::size_t kDepth = 10;
+    files::removeStaleTemporaries(dataFolder, kDepth);
+    // The walk follows no link: a levels folder that is a link to another place gets a walk of its own.
+    for (const char* folder : {"levels", "published"}) {
+        std::error_code ec;
+        const std::filesystem::path levels = dataFolder / folder;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(levels, ec)))
+            files::removeStaleTemporaries(levels, kDepth);
+    }
+}
+
 EraseResult eraseSaveData(Global& global, const std::filesystem::path& dataFolder) {
     const std::filesystem::path path = saveFilePath(dataFolder);
     if (!files::exists(path)) return EraseResult::NotFound;

@@ -72,6 +72,10 @@ SaveFileLoad loadOrCreateSaveFile(Global& global, const std::filesystem::path& d
 // save file itself is never deleted here.
 void removeRunFiles(const std::filesystem::path& dataFolder);
 
+// Removes the temporary files that writes killed half-way left in the data folder and the levels folders (a
+// write that finished renamed its own away).
+void removeStaleTemporaryFiles(const std::filesystem::path& dataFolder);
+
 enum class EraseResult {
     Erased,   // the file was deleted and memory is back at the first values
     NotFound, // there was no file; nothing changed

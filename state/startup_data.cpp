@@ -11,6 +11,7 @@ StartUpData prepareGlobalState(Global& global, const eng::SystemInfo& system, co
     global.versionNumber = "1.0.12";
     applySystemDefaults(global, system);
     data.levelFoldersMade = applyDataFolder(global, dataFolder);
+    removeStaleTemporaryFiles(dataFolder);
     data.save = loadOrCreateSaveFile(global, dataFolder);
     scrMusicCreatePlaylist(global);
     data.viewSize = chooseViewSize(system);

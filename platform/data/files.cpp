@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -286,6 +287,74 @@ bool probeWritable(const Path& folder) {
     bool written = writeAll(file.get(), "ok") && file.closeNow() == 0;
     bool removed = ::unlink(probe.c_str()) == 0;
     return written && removed;
+}
+
+namespace {
+
+bool allDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether a process of this number runs (a process of another user counts: it may still be writing).
+bool processRuns(std::string_view digits) {
+    if (digits.size() > 9) return false;
+    const long pid = std::strtol(std::string(digits).c_str(), nullptr, 10);
+    if (pid <= 0) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+FileIdentity identityFrom(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+} // namespace
+
+bool isStaleTemporary(const Path& path) {
+    // Read from the end, as temporarySibling builds it: "." NAME "." PURPOSE "-" PID "-" COUNTER.
+    const std::string name = path.filename().string();
+    if (name.size() < 2 || name[0] != '.') return false;
+    const std::size_t counterDash = name.rfind('-');
+    if (counterDash == std::string::npos || !allDigits(std::string_view(name).substr(counterDash + 1))) return false;
+    const std::size_t pidDash = name.rfind('-', counterDash - 1);
+    if (pidDash == std::string::npos || pidDash == 0) return false;
+    const std::string_view pid = std::string_view(name).substr(pidDash + 1, counterDash - pidDash - 1);
+    if (!allDigits(pid)) return false;
+    const std::string_view head = std::string_view(name).substr(0, pidDash);
+    if (!head.ends_with(".tmp") && !head.ends_with(".check")) return false;
+    return !processRuns(pid);
+}
+
+std::size_t removeStaleTemporaries(const Path& root, std::size_t maxDepth) {
+    std::size_t removed = 0;
+    for (const Path& stale : walkBreadthFirst(root, isStaleTemporary, maxDepth))
+        removed += ::unlink(stale.c_str()) == 0 ? 1 : 0;
+    return removed;
+}
+
+std::optional<FileIdentity> fileIdentity(const Path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return std::nullopt;
+    return identityFrom(info);
+}
+
+std::optional<FileIdentity> folderIdentity(const Path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+    return identityFrom(info);
+}
+
+bool removeIfUnchanged(const Path& path, const FileIdentity& folder, const FileIdentity& file) {
+    if (!path.has_filename()) return false;
+    // The folder is opened once and everything below goes through that handle, so that a link put in its place
+    // between the check and the removal cannot redirect the removal.
+    FileDescriptor dir(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) return false;
+    struct stat info {};
+    if (::fstat(dir.get(), &info) != 0 || !(identityFrom(info) == folder)) return false;
+    const std::string name = path.filename().string();
+    if (::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (!S_ISREG(info.st_mode) || !(identityFrom(info) == file)) return false;
+    return ::unlinkat(dir.get(), name.c_str(), 0) == 0;
 }
 
 } // namespace eng::files

@@ -62,4 +62,25 @@ bool isInside(const Path& folder, const Path& candidate);
 // Creates the folder if needed and checks that a file can be written and removed there.
 bool probeWritable(const Path& folder);
 
+// True for the name of a temporary file that a write of this game left behind in a process that no longer runs
+// (killed in the middle of a write): ".NAME.tmp-PID-N" or ".NAME.check-PID-N".
+bool isStaleTemporary(const Path& path);
+// Removes the stale temporary files below root (breadth first, links not followed, at most maxDepth folders
+// deep); gives how many went.
+std::size_t removeStaleTemporaries(const Path& root, std::size_t maxDepth);
+
+// Which file or folder stood at a path when it was looked at, so that a later look can tell whether the same one
+// is still there (a folder replaced by a link, a file replaced by another of the same name).
+struct FileIdentity {
+    std::uint64_t device = 0, inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// What is at the path: a file as itself (a link is not followed), a folder as what it leads to. nullopt when
+// nothing is there.
+std::optional<FileIdentity> fileIdentity(const Path& path);
+std::optional<FileIdentity> folderIdentity(const Path& path);
+// Removes the regular file at path only while its folder and the file are the ones seen earlier; false (and
+// nothing removed) otherwise or when the removal failed.
+bool removeIfUnchanged(const Path& path, const FileIdentity& folder, const FileIdentity& file);
+
 } // namespace eng::files

@@ -12,6 +12,7 @@
 #include "editor/browser.hpp"
 #include "editor/level_file.hpp"
 #include "editor/level_previews.hpp"
+#include "editor/level_rooms.hpp"
 #include "editor/start_menu.hpp"
 #include "menus/yes_no.hpp"
 #include "platform/art/png.hpp"
@@ -135,7 +136,7 @@ TEST_F(Browser, BadFolderContentsAreSkippedOrShownAsUnreadable) {
         EXPECT_EQ(r->unreadable, unreadable) << r->myString;
     }
 
-    // A level that cannot be read is not played; a malformed one plays with the readers' defaults.
+    // A level that cannot be read is not played, nor one without a player start (the player is told why).
     auto playRow = [&](const std::string& label) {
         for (ObjCustomLevelsLevelBtn* r : rows())
             if (r->myString == label) r->leftPressed();
@@ -146,6 +147,9 @@ TEST_F(Browser, BadFolderContentsAreSkippedOrShownAsUnreadable) {
     EXPECT_EQ(world().room(), rooMenuLevelWorldCustom);
     EXPECT_EQ(rows().size(), expected.size()) << "the list does not change";
     playRow("garbage");
+    EXPECT_EQ(world().room(), rooMenuLevelWorldCustom) << "bytes that name no hero";
+    EXPECT_EQ(game.fakes.messages.calls.back(), std::string("show ") + level_rooms::kNoPlayerStartMessage);
+    playRow("good");
     EXPECT_EQ(world().room(), rooLE_SmallPlay);
     runFrames(60);
     fs::permissions(locked, fs::perms::owner_all);

@@ -227,11 +227,10 @@ TEST_F(LevelFile, MalformedFilesReadToTheSafeForm) {
              ASSERT_EQ(r.level.placed.size(), 1u) << "the trailing pair is skipped too";
              EXPECT_EQ(r.level.placed[0].x, 32);
          }},
-        {"a list the reader cannot parse keeps the settings",
+        {"a list the reader cannot parse makes the level unreadable",
          header + "size=2\ndata=[\"objLEP_BlocksGrassMid\",64,600\n",
          [](const auto& r) {
-             EXPECT_TRUE(r.ok);
-             EXPECT_EQ(r.level.size, 2);
+             EXPECT_FALSE(r.ok);
              EXPECT_TRUE(r.level.placed.empty());
          }},
         {"two player starts: the first is kept",

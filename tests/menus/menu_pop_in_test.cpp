@@ -48,6 +48,14 @@ TEST_F(MenuPopIn, WorldSelectShowsWorld3First) {
     EXPECT_EQ(world().first(objBtnChooseWorld1)->sprite_index, sprWorldThumbW1);
 }
 
+// Every box and button of the settings waits hidden for its turn, the mute button too.
+TEST_F(MenuPopIn, SettingsComeInAtTheirFramesOnTheDesktop) {
+    startIn(rooMenuSettings);
+    const std::vector<long> frames =
+        revealFrames(*this, {objBtnChkFullscreen, objBtnChkTips, objBtnChkGamepad, objBtnMute, objEraseData});
+    EXPECT_EQ(frames, (std::vector<long>{6, 9, 13, 17, 21}));
+}
+
 TEST_F(MenuPopIn, LevelGridComesInRowByRowAndGrowsFaster) {
     startIn(rooMenuLevelsWorld1);
     const std::vector<long> frames = revealFrames(

@@ -2,6 +2,7 @@
 // custom level; Yes acts 3 frames after the last press on it, No closes 5 frames after its press.
 #include <fstream>
 
+#include "editor/browser.hpp"
 #include "menus/popups.hpp"
 #include "menus/yes_no.hpp"
 #include "tests/menus/menu_popup_fixture.hpp"
@@ -195,6 +196,7 @@ TEST(MenuYesNo, DeletePromptNamesTheLevelAndYesDeletesIt) {
     t.startIn(rooMenuLevelWorldCustom);
     const std::filesystem::path level = t.global().steamUserdataPath / "tarnivocustomlevelhill.ini";
     std::ofstream(level) << "[level]\nsize=1\n";
+    t.global().customLevelsListed = browser::listedFiles({level.string()});
     t.global().customLevelToDelete = level.string();
     ObjScreenWarningEraseData* dialog = openDialog(t);
     EXPECT_EQ(dialog->myString, "do you really want to delete#the level hill?");

@@ -116,7 +116,7 @@ TEST(ResultSpeedrun, TheRunsEndIsGradedAndItsBestsKept) {
 TEST(ResultCustom, NextPlaysTheNextFileOfTheListOrReturnsToTheBrowser) {
     ResultGame t;
     const std::filesystem::path level = t.data.path / "custom_level_1.ini";
-    std::ofstream(level) << "[level]\nsize=2\nmusic=4\n";
+    std::ofstream(level) << "[level]\nsize=2\nmusic=4\ndata=[\"objLE_DummyPlayer\",640,552]\n";
     t.startRoom(rooLE_SmallPlay);
     t.standIn(rooLE_MediumPlay);
     t.global().customLevels = {level.string()};
@@ -139,16 +139,18 @@ TEST(ResultCustom, NextPlaysTheNextFileOfTheListOrReturnsToTheBrowser) {
 }
 
 // The next level's file is outside input: its numbers are checked, and a file too large to be a level is none.
-TEST(ResultCustom, NextTakesDefaultsForFaultyNumbersAndRefusesAHugeFile) {
+TEST(ResultCustom, NextTakesDefaultsForFaultyNumbersAndRefusesAHugeFileOrOneWithoutAHero) {
+    const std::string hero = "data=[\"objLE_DummyPlayer\",640,552]\n";
     struct Case {
         std::string body;
         int room;
         int music;
         double powerup;
     } cases[] = {
-        {"size=2\nmusic=1e300\npowerup=7\n", rooLE_MediumPlay, 6, -100}, // the play room reads music again
-        {"size=9\nmusic=8\npowerup=3\n", rooLE_SmallPlay, 8, 3},
+        {"size=2\nmusic=1e300\npowerup=7\n" + hero, rooLE_MediumPlay, 6, -100}, // the play room reads music again
+        {"size=9\nmusic=8\npowerup=3\n" + hero, rooLE_SmallPlay, 8, 3},
         {"size=3\n;" + std::string(8u << 20, 'x') + "\n", rooMenuLevelWorldCustom, -1, -100}, // the browser resets it
+        {"size=2\nmusic=8\n", rooMenuLevelWorldCustom, -1, -100}, // no player start: no hero to play it
     };
     for (const Case& c : cases) {
         ResultGame t;
