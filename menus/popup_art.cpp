@@ -79,7 +79,9 @@ void helpKey(Canvas& c, double x, double y, double w, const char* letter) {
 // The help pictures, in the game's own words: what jumps, what catches and rolls, and what the hero does by
 // himself, over the line that sums the game up. The bottom left corner is left for the version text.
 void paintHelp(Canvas& c, const eng::SpriteInfo& s, bool desktop) {
-    paintPanel(c, 0, s);
+    // The whole picture: it reaches further below its origin than above, so that the version line keeps its
+    // margin while the top stays clear of the title above it.
+    art::paintPanel(c, 4, 4, s.width - 8, s.height - 8, kPanelBody, kPanelBorder);
     const Color gold = kPanelBorder, ink = kWhite;
     helpWords(c, "HOW TO PLAY", s.width / 2.0 - 84, 26, 22, 180, gold);
     const double words = 228, room = s.width - words - 30;

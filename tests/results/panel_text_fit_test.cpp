@@ -167,6 +167,7 @@ TEST(PanelTextFit, TheBossesSpeechesAndTheResultScreenStayInTheirPanels) {
         PanelsAndTexts drawn;
         drawn.panelSprites = {sprDiagInfoBox, sprScreenWin};
         int speeches = 0, results = 0;
+        long buttonsAt = -1; // the frame the result screen's buttons came, which then grow for a while
         std::string lastSpeech;
         while (t.world().frame() < 3000 && results == 0) {
             t.world().setRenderer(&drawn);
@@ -177,8 +178,9 @@ TEST(PanelTextFit, TheBossesSpeechesAndTheResultScreenStayInTheirPanels) {
                 lastSpeech = dialog->mymessage;
                 speeches += expectTextsFit(drawn, std::string(room) + " speech") > 0;
             }
-            if (t.world().exists(objScreenWin) && t.world().exists(objBtnNextLevel))
-                results += expectTextsFit(drawn, std::string(room) + " result screen") >= 3;
+            if (buttonsAt < 0 && t.world().exists(objBtnNextLevel)) buttonsAt = t.world().frame();
+            if (buttonsAt >= 0 && t.world().frame() == buttonsAt + 40) // the three lines and the keys' letters
+                results += expectTextsFit(drawn, std::string(room) + " result screen") >= 6;
         }
         EXPECT_GT(speeches, 0) << room << ": no speech was seen";
         if (std::string(room) != "rooW1_BossPre") {
