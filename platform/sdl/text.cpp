@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kWhiteSide = 4; // a white square at the texture's corner, for plain shapes in the same batch
 constexpr int kGap = 1;
+constexpr int kRimFromSize = 32;
 
 } // namespace
 
@@ -76,10 +77,14 @@ const LineTexture* FontBook::line(SDL_Renderer* renderer, int size, bool bold, c
     SDL_Surface* drawn = nullptr;
     {
         art::LetterStyle st = art::textStyle(size, bold);
-        int w = static_cast<int>(std::ceil(art::lettersWidth(text, st))) + 2;
+        // Large lines (a title, the time paradox's call) get a dark rim, so that they read over a light room;
+        // the rim is tinted with the line, and a dark rim stays dark.
+        if (size >= kRimFromSize) st.outlineWidth = size * 0.05;
+        const int rim = static_cast<int>(std::ceil(st.outlineWidth));
+        int w = static_cast<int>(std::ceil(art::lettersWidth(text, st))) + 2 + 2 * rim;
         int h = static_cast<int>(std::ceil(lineHeight(size, bold)));
         art::Canvas c(w, h);
-        art::paintLetters(c, text, 1, (h - st.height - st.stroke) / 2, st);
+        art::paintLetters(c, text, 1 + rim, (h - st.height - st.stroke) / 2, st);
         if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(c.pixels().data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)) {
             drawn = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(s);
