@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int kTimeStrip = 0x281a1c; // the dark strip under a tile's best time
+constexpr int kTimeStrip = 0x281a1c;      // the dark strip under a tile's best time
+constexpr double kFaceHalfHeight = 44;    // from a tile's centre to the bottom edge of its painted face
 
 const LevelButtonRow kRows[] = {
 #define LEVEL_BUTTON(object, world, level, room) {object, world, level, room},
@@ -159,9 +160,10 @@ void ObjBtnChooseLevelParent::draw() {
     if (global.fontNumbers1 >= 0) d.setFont(global.fontNumbers1);
     d.text(x - (level < 10 ? 8 : 16), y - 16, std::to_string(level));
     // The best time stands inside the tile on a dark strip, so that it reads on every tint; the pulsing
-    // level-30 tile keeps it in the same place as the others rather than under its face.
+    // level-30 tile keeps it in the same place as the others rather than under its face, the same distance
+    // above the face's bottom edge as the face shrinks and grows.
     d.setFont(fntDefault);
-    const double tx = x - 20, ty = y + 24, tw = d.textWidth(myTotalTime);
+    const double tx = x - 20, ty = y + 24 - (1 - image_yscale) * kFaceHalfHeight, tw = d.textWidth(myTotalTime);
     d.setColor(kTimeStrip);
     d.setAlpha(0.55 * image_alpha);
     d.rectangle(tx - 4, ty + 3, tx + tw + 4, ty + 18, false);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <ostream>
 #include <set>
 #include <string>
@@ -79,14 +80,14 @@ constexpr double kMargin = 16; // from a panel's outer edge: its border (8 px at
 
 // Every text whose first letter lies on a drawn panel lies wholly inside it, the margin kept; returns how many
 // texts were checked.
-int expectTextsFit(const PanelsAndTexts& drawn, const std::string& where) {
+int expectTextsFit(const PanelsAndTexts& drawn, const std::string& where, double margin = kMargin) {
     int checked = 0;
     for (const auto& text : drawn.texts) {
         const auto panel = std::find_if(drawn.panels.rbegin(), drawn.panels.rend(),
                                         [&](const Box& p) { return p.contains(text.ink.l, text.ink.t); });
         if (panel == drawn.panels.rend()) continue;
         ++checked;
-        EXPECT_TRUE(panel->holds(text.ink, kMargin))
+        EXPECT_TRUE(panel->holds(text.ink, margin))
             << where << ": \"" << text.text << "\" at " << text.ink << " in the panel " << *panel;
     }
     return checked;
@@ -210,4 +211,44 @@ TEST(PanelTextFit, TheAchievementToastKeepsItsTextsAndStaysClearOfTheNews) {
     const Box& a = drawn.panels[0];
     const Box& b = drawn.panels[1];
     EXPECT_TRUE(a.b < b.t || b.b < a.t || a.r < b.l || b.r < a.l) << "the panels " << a << " and " << b << " overlap";
+}
+
+// A level grid of won levels: every tile's number and best time stand inside the tile, the pulsing level-30
+// tile's time included.
+TEST(PanelTextFit, EveryLevelTilesNumberAndTimeStandInsideIt) {
+    popuptest::MenuRoom t;
+    std::string score = "[SCORE]\n", open = "[LEVELS]\n";
+    for (int level = 1; level <= 30; ++level) {
+        const std::string key = "W1_Level" + std::to_string(level);
+        score += key + "=" + std::to_string(level % 4) + "\n" + key + "_Time=" + std::to_string(60 + level) + "\n";
+        open += key + "=1\n";
+    }
+    std::ofstream(t.saveFile()) << score << open;
+    t.game.game->startInRoom(rooMenuLevelsWorld1);
+    t.runFrames(120); // the tiles have popped in
+    PanelsAndTexts drawn;
+    drawn.panelSprites = {sprBtnChooseLevel};
+    t.world().setRenderer(&drawn);
+    t.runFrames(1);
+    t.world().setRenderer(nullptr);
+    EXPECT_EQ(drawn.panels.size(), 30u);
+    // The tiles' own rim is thin: the letters keep 2 pixels from the tile's edge.
+    EXPECT_EQ(expectTextsFit(drawn, "world 1's grid", 2), 60) << "a number and a time on every tile";
+}
+
+// In a new game only level 30 is open, and its tile pulses: its time stays on its face as the face shrinks.
+TEST(PanelTextFit, ThePulsingTilesTimeStaysOnItsFace) {
+    popuptest::MenuRoom t;
+    t.game.game->startInRoom(rooMenuLevelsWorld1);
+    t.runFrames(60);
+    PanelsAndTexts drawn;
+    drawn.panelSprites = {sprBtnChooseLevel};
+    int checked = 0;
+    for (int f = 0; f < 180; ++f) { // more than one pulse
+        t.world().setRenderer(&drawn);
+        t.runFrames(1);
+        t.world().setRenderer(nullptr);
+        checked += expectTextsFit(drawn, "the pulsing level-30 tile", 2);
+    }
+    EXPECT_EQ(checked, 2 * 180);
 }
