@@ -33,6 +33,10 @@ void panelAt(Canvas& c, const eng::SpriteInfo& s, double scale) {
 }
 
 void paintPanel(Canvas& c, int, const eng::SpriteInfo& s) { panelAt(c, s, 1); }
+// A panel filling its whole picture, for the pictures whose origin is not their middle.
+void paintWholePanel(Canvas& c, int, const eng::SpriteInfo& s) {
+    art::paintPanel(c, 4, 4, s.width - 8, s.height - 8, kPanelBody, kPanelBorder);
+}
 void paintPanelGrow(Canvas& c, int frame, const eng::SpriteInfo& s) { panelAt(c, s, growScale(frame)); }
 
 // The new-world panel wears a band of small stars on its top border, clear of the texts laid inside it (the
@@ -81,7 +85,7 @@ void helpKey(Canvas& c, double x, double y, double w, const char* letter) {
 void paintHelp(Canvas& c, const eng::SpriteInfo& s, bool desktop) {
     // The whole picture: it reaches further below its origin than above, so that the version line keeps its
     // margin while the top stays clear of the title above it.
-    art::paintPanel(c, 4, 4, s.width - 8, s.height - 8, kPanelBody, kPanelBorder);
+    paintWholePanel(c, 0, s);
     const Color gold = kPanelBorder, ink = kWhite;
     helpWords(c, "HOW TO PLAY", s.width / 2.0 - 84, 26, 22, 180, gold);
     const double words = 228, room = s.width - words - 30;
@@ -152,15 +156,16 @@ void paintEraseData(Canvas& c, int, const eng::SpriteInfo& s) {
     c.rect(cx - r * 0.12, cy - r * 0.5, r * 0.24, r * 0.12, kWhite);
 }
 
+// The plate leaves the picture's lower rows empty, so that a dialog opened under the title stays clear of it.
 void paintTitle(Canvas& c, const eng::SpriteInfo& s, const char* text, Color fill) {
-    art::paintPanel(c, 8, 10, s.width - 16, s.height - 20, Color::hex(0x1c1830, 200), kPanelBorder);
+    art::paintPanel(c, 8, 10, s.width - 16, s.height - 30, Color::hex(0x1c1830, 200), kPanelBorder);
     art::LetterStyle style;
     style.height = s.height * 0.42;
     style.stroke = s.height * 0.06;
     style.spacing = 6;
     style.fill = fill;
     style.outlineWidth = 3;
-    art::paintLettersCentred(c, text, s.width / 2.0, s.height / 2.0, style);
+    art::paintLettersCentred(c, text, s.width / 2.0, (s.height - 10) / 2.0, style);
 }
 void paintHeadline1(Canvas& c, int, const eng::SpriteInfo& s) { paintTitle(c, s, "TARNIVO", Color::hex(0xffe63c)); }
 void paintHeadlineOptions(Canvas& c, int, const eng::SpriteInfo& s) {
@@ -178,7 +183,7 @@ void registerPopupArt() {
     art::registerPainter("sprScreenHelpGrow", paintPanelGrow);
     art::registerPainter("sprScreenHelpDesktop", paintHelpDesktop);
     art::registerPainter("sprScreenHelpTouch", paintHelpTouch);
-    art::registerPainter("sprScreenWarningEraseData", paintPanel);
+    art::registerPainter("sprScreenWarningEraseData", paintWholePanel);
     art::registerPainter("sprScreenWarningEraseDataGrow", paintPanelGrow);
     art::registerPainter("sprScreenEraseAnswer", paintPanel);
     art::registerPainter("sprRateChili", paintRateChili);
