@@ -26,6 +26,10 @@ constexpr double kPanelRowStep = 24; // the LOAD LEVEL panel's rows; the browser
 constexpr double kButtonsDx = 480, kScrollUpDy = 16, kScrollDownLift = 4;
 constexpr double kWheelStep = 25, kButtonStep = 10;
 constexpr double kTitleDy = -20;
+constexpr int kNoteInk = 0x281a10;
+constexpr const char* kEmptyListNote =
+    "NO CUSTOM LEVELS YET.##THE LEVELS YOU SAVE IN THE LEVEL EDITOR#ARE LISTED HERE: PICK ONE, THEN PLAY#"
+    "OR EDIT IT.";
 constexpr int kSetUpDelay = 10, kListingDelay = 5, kRowSetUpDelay = 5, kRestartDelay = 10;
 constexpr int kForcedRestartDelay = 11;
 constexpr int kFollowDelay = 2, kDeleteDelay = 5, kButtonCheck = 30, kButtonFirstCheck = 2, kEditWait = 2;
@@ -264,6 +268,15 @@ void ObjCustomLevelsController::draw() {
         d.rectangleColor(px - 3, py - 3, px + picture->width * scale + 2, py + picture->height * scale + 2,
                          global.selectedBorderCol, false);
         d.spriteExt(preview, 0, px, py, scale, scale, 0, 0xFFFFFF, 1);
+    }
+    // A listing that found nothing says what belongs in the list and how it gets there.
+    if (leveleditormenuinit == 1 && global.customLevels.empty()) {
+        const int font = d.font(), colour = d.color();
+        d.setFont(fntDefault);
+        d.setColor(kNoteInk);
+        d.text(x + kRowInsetX + 8, y + top + 12, kEmptyListNote);
+        d.setFont(font);
+        d.setColor(colour);
     }
 }
 

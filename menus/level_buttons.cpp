@@ -7,6 +7,9 @@
 
 namespace {
 
+constexpr int kTimeStrip = 0x281a1c;      // the dark strip under a tile's best time
+constexpr double kFaceHalfHeight = 44;    // from a tile's centre to the bottom edge of its painted face
+
 const LevelButtonRow kRows[] = {
 #define LEVEL_BUTTON(object, world, level, room) {object, world, level, room},
 #include "menus/level_button_table.def"
@@ -156,7 +159,15 @@ void ObjBtnChooseLevelParent::draw() {
     d.setValign(eng::VAlign::Top);
     if (global.fontNumbers1 >= 0) d.setFont(global.fontNumbers1);
     d.text(x - (level < 10 ? 8 : 16), y - 16, std::to_string(level));
+    // The best time stands inside the tile on a dark strip, so that it reads on every tint; the pulsing
+    // level-30 tile keeps it in the same place as the others rather than under its face, the same distance
+    // above the face's bottom edge as the face shrinks and grows.
     d.setFont(fntDefault);
-    if (isPulseButton()) d.text(x - 16, y + 48, myTotalTime);
-    else d.text(x - 20, y + 24, myTotalTime);
+    const double tx = x - 20, ty = y + 24 - (1 - image_yscale) * kFaceHalfHeight, tw = d.textWidth(myTotalTime);
+    d.setColor(kTimeStrip);
+    d.setAlpha(0.55 * image_alpha);
+    d.rectangle(tx - 4, ty + 3, tx + tw + 4, ty + 18, false);
+    d.setAlpha(1);
+    d.setColor(0xFFFFFF);
+    d.text(tx, ty, myTotalTime);
 }

@@ -370,8 +370,11 @@ void paintNameBonus(Canvas& c, int, const eng::SpriteInfo& s) { paintPlate(c, s,
 void paintNameCustom(Canvas& c, int, const eng::SpriteInfo& s) { paintPlate(c, s, "CUSTOM LEVELS"); }
 void paintNameSpeedrunner(Canvas& c, int, const eng::SpriteInfo& s) { paintPlate(c, s, "SPEEDRUNNER"); }
 
+// On a dark plate of its own, so that the gold caption reads over every menu's backdrop (the bonus menu's is
+// orange).
 void paintTextTotalTime(Canvas& c, int, const eng::SpriteInfo& s) {
-    paintFitted(c, "TOTAL TIME", s.width / 2.0, s.height / 2.0, 18, s.width - 8.0, art::ui().faceLight);
+    c.roundRect(1, 1, s.width - 2, s.height - 2, (s.height - 2) / 2.0, Color::hex(0x1c1830, 210));
+    paintFitted(c, "TOTAL TIME", s.width / 2.0, s.height / 2.0, 16, s.width - 20.0, art::ui().faceLight);
 }
 
 void paintTextLocked(Canvas& c, int, const eng::SpriteInfo& s) {

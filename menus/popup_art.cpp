@@ -33,34 +33,81 @@ void panelAt(Canvas& c, const eng::SpriteInfo& s, double scale) {
 }
 
 void paintPanel(Canvas& c, int, const eng::SpriteInfo& s) { panelAt(c, s, 1); }
+// A panel filling its whole picture, for the pictures whose origin is not their middle.
+void paintWholePanel(Canvas& c, int, const eng::SpriteInfo& s) {
+    art::paintPanel(c, 4, 4, s.width - 8, s.height - 8, kPanelBody, kPanelBorder);
+}
 void paintPanelGrow(Canvas& c, int frame, const eng::SpriteInfo& s) { panelAt(c, s, growScale(frame)); }
 
-// The new-world panel wears a band of stars along its top.
+// The new-world panel wears a band of small stars on its top border, clear of the texts laid inside it (the
+// achievements screen writes its descriptions into the same panel).
 void paintNewWorldPanel(Canvas& c, int frame, const eng::SpriteInfo& s) {
     paintPanel(c, frame, s);
     for (int i = 0; i < 5; ++i)
-        art::paintStar(c, s.width * (0.2 + 0.15 * i), 26, 10, Color::hex(0xffe63c), i * 12.0);
+        art::paintStar(c, s.width * (0.2 + 0.15 * i), 6, 7, Color::hex(0xffe63c), i * 12.0);
 }
 
-// The help pictures: the mouse and keys (desktop) or a tapping hand (touch) beside a running hero's arrow.
-void paintHelp(Canvas& c, const eng::SpriteInfo& s, bool desktop) {
-    paintPanel(c, 0, s);
-    const double cx = s.width * 0.5, cy = s.height * 0.45;
-    art::paintArrow(c, cx + 120, cy, cx + 40, cy, 18, kPanelBorder); // the hero runs left by himself
-    if (desktop) {
-        c.roundRect(cx - 150, cy - 40, 56, 84, 24, kWhite);
-        c.line(cx - 122, cy - 40, cx - 122, cy - 6, 3, Color::hex(0x2a2248));
-        c.roundRect(cx - 70, cy - 14, 80, 36, 6, kWhite);
-        art::LetterStyle key;
-        key.height = 16;
-        key.stroke = 3;
-        key.fill = Color::hex(0x2a2248);
-        key.outlineWidth = 0;
-        art::paintLettersCentred(c, "Z", cx - 30, cy + 4, key);
-    } else {
-        c.circle(cx - 100, cy, 34, kWhite.withAlpha(0.35));
-        c.roundRect(cx - 112, cy - 30, 24, 70, 12, kWhite);
+// Letters of the help picture: left-aligned at (x, y) as the top of their box, shrunk to fit `room`.
+void helpWords(Canvas& c, const char* text, double x, double y, double height, double room, Color fill) {
+    art::LetterStyle st;
+    st.height = height;
+    st.stroke = std::max(2.0, height * 0.16);
+    st.spacing = height * 0.18;
+    st.fill = fill;
+    st.outlineWidth = 0;
+    const double width = art::lettersWidth(text, st);
+    if (width > room) {
+        st.height *= room / width;
+        st.stroke *= room / width;
+        st.spacing *= room / width;
     }
+    art::paintLetters(c, text, x, y, st);
+}
+
+// A key cap with its letter or an arrow on it.
+void helpKey(Canvas& c, double x, double y, double w, const char* letter) {
+    c.roundRect(x, y, w, 34, 6, kWhite);
+    c.roundRect(x, y + 28, w, 6, 3, Color::hex(0xc8c4d8));
+    if (letter[0] == '^') {
+        art::paintArrow(c, x + w / 2, y + 26, x + w / 2, y + 6, 8, Color::hex(0x2a2248));
+        return;
+    }
+    art::LetterStyle key;
+    key.height = 16;
+    key.stroke = 3;
+    key.fill = Color::hex(0x2a2248);
+    key.outlineWidth = 0;
+    art::paintLettersCentred(c, letter, x + w / 2, y + 15, key);
+}
+
+// The help pictures, in the game's own words: what jumps, what catches and rolls, and what the hero does by
+// himself, over the line that sums the game up. The bottom left corner is left for the version text.
+void paintHelp(Canvas& c, const eng::SpriteInfo& s, bool desktop) {
+    // The whole picture: it reaches further below its origin than above, so that the version line keeps its
+    // margin while the top stays clear of the title above it.
+    paintWholePanel(c, 0, s);
+    const Color gold = kPanelBorder, ink = kWhite;
+    helpWords(c, "HOW TO PLAY", s.width / 2.0 - 84, 26, 22, 180, gold);
+    const double words = 228, room = s.width - words - 30;
+    if (desktop) {
+        helpKey(c, 60, 72, 40, "^");
+        helpWords(c, "OR", 110, 82, 12, 30, gold);
+        c.roundRect(146, 64, 34, 50, 15, kWhite); // the mouse, its left button marked
+        c.roundRect(148, 66, 14, 20, 6, gold);
+        c.line(163, 64, 163, 86, 2, Color::hex(0x2a2248));
+        helpWords(c, "JUMP", words, 80, 18, room, ink);
+        helpKey(c, 60, 136, 40, "Z");
+        helpWords(c, "CATCH OR ROLL", words, 144, 18, room, ink);
+    } else {
+        c.circle(120, 100, 30, kWhite.withAlpha(0.35));
+        c.roundRect(110, 74, 20, 60, 10, kWhite);
+        helpWords(c, "TAP: JUMP", words, 80, 18, room, ink);
+        helpKey(c, 60, 136, 40, "Z");
+        helpWords(c, "CATCH OR ROLL", words, 144, 18, room, ink); // the on-screen Z key
+    }
+    art::paintArrow(c, 170, 212, 64, 212, 16, gold); // the hero runs left by himself
+    helpWords(c, "HE RUNS LEFT BY HIMSELF", words, 204, 18, room, ink);
+    helpWords(c, "UNDO WHAT HIS FIRST RUN DID:#ANYTHING NEW IS A TIME PARADOX", 60, 250, 12, s.width - 120.0, gold);
 }
 void paintHelpDesktop(Canvas& c, int, const eng::SpriteInfo& s) { paintHelp(c, s, true); }
 void paintHelpTouch(Canvas& c, int, const eng::SpriteInfo& s) { paintHelp(c, s, false); }
@@ -109,15 +156,16 @@ void paintEraseData(Canvas& c, int, const eng::SpriteInfo& s) {
     c.rect(cx - r * 0.12, cy - r * 0.5, r * 0.24, r * 0.12, kWhite);
 }
 
+// The plate leaves the picture's lower rows empty, so that a dialog opened under the title stays clear of it.
 void paintTitle(Canvas& c, const eng::SpriteInfo& s, const char* text, Color fill) {
-    art::paintPanel(c, 8, 10, s.width - 16, s.height - 20, Color::hex(0x1c1830, 200), kPanelBorder);
+    art::paintPanel(c, 8, 10, s.width - 16, s.height - 30, Color::hex(0x1c1830, 200), kPanelBorder);
     art::LetterStyle style;
     style.height = s.height * 0.42;
     style.stroke = s.height * 0.06;
     style.spacing = 6;
     style.fill = fill;
     style.outlineWidth = 3;
-    art::paintLettersCentred(c, text, s.width / 2.0, s.height / 2.0, style);
+    art::paintLettersCentred(c, text, s.width / 2.0, (s.height - 10) / 2.0, style);
 }
 void paintHeadline1(Canvas& c, int, const eng::SpriteInfo& s) { paintTitle(c, s, "TARNIVO", Color::hex(0xffe63c)); }
 void paintHeadlineOptions(Canvas& c, int, const eng::SpriteInfo& s) {
@@ -135,7 +183,7 @@ void registerPopupArt() {
     art::registerPainter("sprScreenHelpGrow", paintPanelGrow);
     art::registerPainter("sprScreenHelpDesktop", paintHelpDesktop);
     art::registerPainter("sprScreenHelpTouch", paintHelpTouch);
-    art::registerPainter("sprScreenWarningEraseData", paintPanel);
+    art::registerPainter("sprScreenWarningEraseData", paintWholePanel);
     art::registerPainter("sprScreenWarningEraseDataGrow", paintPanelGrow);
     art::registerPainter("sprScreenEraseAnswer", paintPanel);
     art::registerPainter("sprRateChili", paintRateChili);

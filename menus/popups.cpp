@@ -15,6 +15,12 @@ void drawText(eng::World& w, int font, double x, double y, const std::string& te
     w.draw.setFont(fntDefault);
 }
 
+// A line of a popup's message centred on the panel, at the height where its line stands; every line of a
+// message so shares the panel's middle whatever its length.
+void drawCentred(GameObject& self, double y, const std::string& text, double scale = 1) {
+    drawText(self.world(), fntBtnGUI2, self.x, y, text, scale, scale, eng::HAlign::Center);
+}
+
 } // namespace
 
 ViewCentre popupViewCentre(const GameObject& self) {
@@ -63,12 +69,12 @@ void ObjScreenNewWorld::draw() {
     w.draw.self(*this);
     if (!grown) return;
     if (global.gameCompleted == 1 || global.newWorldUnlocked == 5) {
-        drawText(w, fntBtnGUI2, x - 212, y - 96, "you unbeat the game!", 0.9, 1);
-        drawText(w, fntBtnGUI2, x - 192, y - 16, "bonus world and speedrunner", 0.6, 0.6);
-        drawText(w, fntBtnGUI2, x - 98, y + 24, "mode unlocked!", 0.6, 0.6);
+        drawCentred(*this, y - 96, "you unbeat the game!", 0.9);
+        drawCentred(*this, y - 16, "bonus world and speedrunner", 0.6);
+        drawCentred(*this, y + 24, "mode unlocked!", 0.6);
     } else if (global.newWorldUnlocked == 1) {
-        drawText(w, fntBtnGUI2, x - 146, y - 64, "NEW WORLD");
-        drawText(w, fntBtnGUI2, x - 132, y + 12, "UNLOCKED!");
+        drawCentred(*this, y - 64, "NEW WORLD");
+        drawCentred(*this, y + 12, "UNLOCKED!");
     }
 }
 
@@ -113,9 +119,9 @@ void ObjScreenBonusInfo1::draw() {
     eng::World& w = world();
     w.draw.self(*this);
     if (!grown) return;
-    drawText(w, fntBtnGUI2, x - 202, y - 64, "uncomplete the 3 main worlds", 0.6, 0.6);
-    drawText(w, fntBtnGUI2, x - 208, y - 16, "to unlock the bonus world and", 0.6, 0.6);
-    drawText(w, fntBtnGUI2, x - 142, y + 32, "the speedrunner mode.", 0.6, 0.6);
+    drawCentred(*this, y - 64, "uncomplete the 3 main worlds", 0.6);
+    drawCentred(*this, y - 16, "to unlock the bonus world and", 0.6);
+    drawCentred(*this, y + 32, "the speedrunner mode.", 0.6);
 }
 
 // ---- the speedrunner tip -------------------------------------------------------------------------------------

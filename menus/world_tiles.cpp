@@ -14,6 +14,8 @@ struct TileRow {
     int currentWorld; // what the click sets global.currentWorld to
 };
 
+constexpr double kStarsOnTileDrop = 60; // the half-size stars from their anchor down onto the picture's top edge
+
 constexpr TileRow kTiles[] = {
     {objBtnChooseWorld1, 1, sprWorldThumbW1, sprWorldNameW1, rooMenuLevelsWorld1, 1},
     {objBtnChooseWorld2, 2, sprWorldThumbW2, sprWorldNameW2, rooMenuLevelsWorld2, 2},
@@ -156,7 +158,10 @@ void ObjBtnChooseWorldParent::draw() {
     d.text(x + 29, y + 131, mins);
     d.sprite(sprWorldTextColon1, 0, x + 70, y + 145);
     d.text(x + 74, y + 131, secs);
-    if (starsFrame > 0) d.spriteExt(sprStars, starsFrame, x, y - 90, 0.5, 0.5, 0, 0xFFFFFF, image_alpha);
+    // The star picture hangs high above its anchor, made for the level tiles' smaller crown; at half size it is
+    // lowered onto the world picture's top edge.
+    if (starsFrame > 0)
+        d.spriteExt(sprStars, starsFrame, x, y - 90 + kStarsOnTileDrop, 0.5, 0.5, 0, 0xFFFFFF, image_alpha);
 }
 
 namespace {

@@ -94,15 +94,27 @@ void paintStopwatch(Canvas& c, int, const eng::SpriteInfo& s) {
     art::finish(c, menuPalette());
 }
 
+// No best run yet: "--:--" in the place of the best time, centred on its anchor, at the digits' middle.
 void paintDashes(Canvas& c, int, const eng::SpriteInfo& s) {
-    const double w = s.width / 5.0;
-    for (int i = 0; i < 5; ++i)
-        if (i != 2) c.roundRect(i * w + 2, s.height / 2.0 - 3, w - 4, 6, 3, Color::hex(0xffffff, 190));
+    const Color ink = Color::hex(0xffffff, 190), edge = Color::hex(0x1a1028, 190);
+    const double dash = 14, gap = 6, mid = s.width / 2.0, cy = 6;
+    for (double x : {mid - 8 - 2 * dash - gap, mid - 8 - dash, mid + 8, mid + 8 + dash + gap}) {
+        c.roundRect(x - 1, cy - 4, dash + 2, 8, 4, edge);
+        c.roundRect(x, cy - 3, dash, 6, 3, ink);
+    }
+    for (double y : {cy - 5.0, cy + 5.0}) {
+        c.circle(mid, y, 3.4, edge);
+        c.circle(mid, y, 2.4, ink);
+    }
 }
 
+// The colon between the digit font's minutes and seconds: two dots either side of the digits' middle, which
+// lies a few pixels below the picture's anchor, outlined like the digits.
 void paintColon(Canvas& c, int, const eng::SpriteInfo& s) {
-    c.circle(s.width / 2.0, s.height * 0.3, s.width * 0.35, Color::hex(0xffffff));
-    c.circle(s.width / 2.0, s.height * 0.72, s.width * 0.35, Color::hex(0xffffff));
+    for (double y : {s.yorigin - 3.0, s.yorigin + 7.0}) {
+        c.circle(s.width / 2.0, y, 3.9, Color::hex(0x1a1028));
+        c.circle(s.width / 2.0, y, 2.8, Color::hex(0xffffff));
+    }
 }
 
 } // namespace

@@ -33,8 +33,8 @@ void paintBanner(art::Canvas& c, int /*frame*/, const eng::SpriteInfo& s) {
     // The band behind the title (its text top is 80 pixels below the panel's top).
     c.roundRect(24, 72, w - 48, 26, 12, art::darken(body, 0.3).withAlpha(0.85));
     // The picture's socket, under the centre: the picture stands centred 48 pixels below it.
-    c.circle(w / 2, h / 2 + 48, 48, rim);
-    c.circle(w / 2, h / 2 + 48, 44, art::darken(body, 0.45));
+    c.circle(w / 2, h / 2 + 48, 40, rim);
+    c.circle(w / 2, h / 2 + 48, 36, art::darken(body, 0.45));
     // Stars in the two upper corners.
     for (double sx : {34.0, w - 34})
         c.fill(art::Path().star(sx, 40, 13, 5.5, 5, -90), art::lighten(rim, 0.2));

@@ -126,7 +126,7 @@ void ObjLeaderboardSpeedrunner::alarm1() {
     w.destroyAll(objLeaderboardSpeedrunnerLevelBtnNoLevels);
     const double line = lineHeight(w);
     if (entryNumbers == 0) {
-        w.instanceCreate(x + kRowInsetX + 8, y + line, objLeaderboardSpeedrunnerLevelBtnNoLevels);
+        w.instanceCreate(x + kRowInsetX + 8, y + topHeight(game()) + 12, objLeaderboardSpeedrunnerLevelBtnNoLevels);
         return;
     }
     for (int k = 1; k <= entryNumbers; ++k) {
@@ -210,6 +210,7 @@ void ObjLeaderboardSpeedrunnerLevelBtnNoLevels::draw() {
     d.setFont(fntDefault);
     d.setColor(0x000000);
     d.text(x, y, "NO LEADERBOARD ENTRIES FOUND");
+    d.text(x, y + 2 * listTextHeight(w, "M"), "FINISH A SPEEDRUN FROM THE SPEEDRUNNER#TILE: EVERY FINISHED RUN IS LISTED#HERE WITH ITS TIME, THE FASTEST FIRST.");
     d.setFont(font);
     d.setColor(colour);
 }

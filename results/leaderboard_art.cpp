@@ -43,7 +43,7 @@ void paintBottom(Canvas& c, int, const SpriteInfo& s) {
 
 void paintTitle(Canvas& c, int, const SpriteInfo& s) {
     art::paintPanel(c, 4, 2, s.width - 8, s.height - 4, art::ui().panel, art::ui().face);
-    paintListCaption(c, "SPEEDRUN LEADERBOARD", s.width / 2.0, s.height / 2.0, 16);
+    paintListCaption(c, "SPEEDRUN LEADERBOARD", s.width / 2.0, s.height / 2.0, 16, s.width - 32.0);
 }
 
 void paintRow(Canvas& c, int, const SpriteInfo&) { c.setPixel(0, 0, Color::hex(0xffffff, 0)); }

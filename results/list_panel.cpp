@@ -39,8 +39,11 @@ void drawListRow(eng::Draw& d, double x, double y, double width, double h, bool 
     }
 }
 
-void paintListCaption(art::Canvas& c, const std::string& text, double cx, double cy, double height) {
+void paintListCaption(art::Canvas& c, const std::string& text, double cx, double cy, double height, double maxWidth) {
     art::LetterStyle style;
+    style.height = height;
+    style.stroke = height / 5.5;
+    if (maxWidth > 0 && art::lettersWidth(text, style) > maxWidth) height *= maxWidth / art::lettersWidth(text, style);
     style.height = height;
     style.stroke = height / 5.5;
     style.fill = art::ui().faceLight;
@@ -50,7 +53,7 @@ void paintListCaption(art::Canvas& c, const std::string& text, double cx, double
 }
 
 void paintListButton(art::Canvas& c, const eng::SpriteInfo& s, ListButtonMark mark) {
-    const double cx = s.xorigin, cy = s.yorigin;
+    const double cx = s.width / 2.0, cy = s.height / 2.0;
     art::paintRoundButton(c, cx, cy, s.width / 2.0 - 3, art::ButtonState::Normal, art::ui().face);
     const art::Color white = art::kWhite;
     switch (mark) {

@@ -22,8 +22,10 @@ bool inListWindow(double y, double top, double height);
 void drawListRow(eng::Draw& d, double x, double y, double width, double h, bool selected, int colour, int border);
 
 // A caption in the lists' letters: light, with a dark outline, centred on (cx, cy).
-void paintListCaption(art::Canvas& c, const std::string& text, double cx, double cy, double height);
+// Shrunk to `maxWidth` when wider (0: never).
+void paintListCaption(art::Canvas& c, const std::string& text, double cx, double cy, double height,
+                      double maxWidth = 0);
 
 enum class ListButtonMark { Up, Down, Close };
-// A round button of the lists, centred on the sprite's origin, with its white mark.
+// A round button of the lists, in the middle of its picture, with its white mark.
 void paintListButton(art::Canvas& c, const eng::SpriteInfo& s, ListButtonMark mark);

@@ -71,6 +71,12 @@ constexpr GlyphSource kGlyphs[] = {
     {'=', "0.6,2.4 3.4,2.4|0.6,4.4 3.4,4.4"},
     {'*', "2,1 2,5|0.4,2 3.6,4|0.4,4 3.6,2"},
     {'&', "4,6 1,2 1,0.8 2,0 3,0.8 3,1.8 0,4 0,5.2 1,6 2.4,6 4,3.8"},
+    {'<', "3.4,1.4 0.6,3.4 3.4,5.4"},
+    {'>', "0.6,1.4 3.4,3.4 0.6,5.4"},
+    {';', "2,1.5 2,1.6|2.2,4.6 1.6,5.9"},
+    {'_', "0,6 4,6"},
+    {'[', "2.8,0 1.4,0 1.4,6 2.8,6"},
+    {']', "1.2,0 2.6,0 2.6,6 1.2,6"},
 };
 
 struct Glyph {
@@ -148,6 +154,20 @@ double lineStep(const LetterStyle& s) { return s.height * 1.45 + s.stroke; }
 } // namespace
 
 bool hasLetter(char c) { return c == ' ' || glyphFor(c) != nullptr; }
+
+LetterStyle textStyle(double size, bool bold) {
+    LetterStyle st;
+    st.height = size * 0.62;
+    st.stroke = std::max(1.5, size * (bold ? 0.13 : 0.1));
+    st.spacing = size * 0.08;
+    st.aspect = 0.85; // a little condensed, so that a line of running text is about as long as its count of
+                      // letters times 0.55 of the size, which the game's panels are laid out for
+    st.outlineWidth = 0;
+    st.fill = kWhite;
+    return st;
+}
+
+double textLineHeight(double size) { return size * 1.25; }
 
 double lettersWidth(std::string_view text, const LetterStyle& style) {
     double w = 0;

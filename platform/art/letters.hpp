@@ -29,4 +29,9 @@ double lettersWidth(std::string_view text, const LetterStyle& style);
 // Whether the letter set has a shape for a character (the others paint as a small box).
 bool hasLetter(char c);
 
+// The lettering of running text (dialogs, lists, labels) in a font of `size` pixels: a line of it is
+// size * 1.25 high, and both the window and the headless engine measure text with it.
+LetterStyle textStyle(double size, bool bold);
+double textLineHeight(double size);
+
 } // namespace art

@@ -231,7 +231,6 @@ void paintPanel(Canvas& c, double x, double y, double w, double h, Color body, C
     c.fill(Path().roundRect(x, y, w, h, r), Paint::linear({0, y}, lighten(border, 0.2), {0, y + h}, darken(border, 0.2)));
     c.fill(Path().roundRect(x + b, y + b, w - 2 * b, h - 2 * b, r * 0.7),
            Paint::linear({0, y}, lighten(body, 0.12), {0, y + h}, darken(body, 0.1)));
-    c.fill(Path().roundRect(x + b * 2, y + b * 1.6, w - 4 * b, std::min(h * 0.12, 24.0), r * 0.5), kWhite.withAlpha(0.1));
 }
 
 void paintCheckBox(Canvas& c, double x, double y, double s, bool on) {

@@ -1,5 +1,8 @@
 #include "platform/engine/renderer.hpp"
 
+#include <cmath>
+
+#include "platform/art/letters.hpp"
 #include "platform/engine/registry.hpp"
 
 namespace eng {
@@ -11,12 +14,8 @@ double Renderer::lineWidth(int font, std::string_view line) const {
         double w = s ? s->width : 8;
         return line.empty() ? 0 : static_cast<double>(line.size()) * (w + f->separation) - f->separation;
     }
-    double size = f ? f->size : 16;
-    // Count UTF-8 characters, not bytes.
-    std::size_t chars = 0;
-    for (unsigned char c : line)
-        if ((c & 0xC0) != 0x80) ++chars;
-    return static_cast<double>(chars) * size * 0.55;
+    // The game's own letters, measured as the window draws them, so that what fits headless fits on screen.
+    return art::lettersWidth(line, art::textStyle(std::lround(f ? f->size : 16), f && f->bold));
 }
 
 double Renderer::lineHeight(int font) const {
@@ -25,7 +24,7 @@ double Renderer::lineHeight(int font) const {
         const SpriteInfo* s = registry_->sprite(f->sprite);
         return s ? s->height : 16;
     }
-    return (f ? f->size : 16) * 1.25;
+    return art::textLineHeight(std::lround(f ? f->size : 16));
 }
 
 std::vector<std::string> layoutText(const Renderer& r, int font, std::string_view text, double wrapWidth) {

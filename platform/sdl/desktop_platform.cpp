@@ -12,6 +12,7 @@
 #include "platform/sdl/packed_art.hpp"
 #include "platform/art/sound_cache.hpp"
 #include "platform/sdl/frame_clock.hpp"
+#include "platform/sdl/getting_ready.hpp"
 #include "platform/sdl/input_map.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
@@ -52,13 +53,12 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options, std::ostream& lo
         return;
     }
     renderer_ = std::make_unique<SdlRenderer>(*window_);
-    if (!renderer_->fonts().problem().empty()) tell(renderer_->fonts().problem());
     audio_ = std::make_unique<SdlAudio>([this](const std::string& m) { tell(m); });
-    // A black window at once, while the art is painted.
-    window_->present(nullptr, 1, 1);
+    // At once, while the art is painted and the music made: the game is getting ready.
+    presentGettingReady(*window_);
     report.rendererName = window_->rendererName();
     report.audioDriver = audio_->audible() ? audio_->driver() : "none";
-    report.fontFile = renderer_->fonts().fontFile();
+    report.fontFile = FontBook::kLettering;
 }
 
 DesktopPlatform::~DesktopPlatform() {

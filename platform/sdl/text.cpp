@@ -1,10 +1,7 @@
 #include "platform/sdl/text.hpp"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "platform/art/letters.hpp"
@@ -15,71 +12,11 @@ namespace {
 
 constexpr int kWhiteSide = 4; // a white square at the texture's corner, for plain shapes in the same batch
 constexpr int kGap = 1;
-
-bool opens(const std::string& file) {
-    if (file.empty()) return false;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), 16);
-    if (!f) return false;
-    TTF_CloseFont(f);
-    return true;
-}
-
-art::LetterStyle builtInStyle(int size) {
-    art::LetterStyle st;
-    st.height = size * 0.62;
-    st.stroke = std::max(1.5, size * 0.1);
-    st.spacing = size * 0.08;
-    st.outlineWidth = 0;
-    st.fill = art::kWhite;
-    return st;
-}
+constexpr int kRimFromSize = 32;
 
 } // namespace
 
-std::string findFontFile(const std::string& pattern) {
-    if (!FcInit()) return {};
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (!pat) return {};
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pat, &result);
-    std::string path;
-    if (match) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) path = reinterpret_cast<char*>(file);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pat);
-    return path;
-}
-
-FontBook::FontBook() {
-    // DejaVu Sans first (fonts-dejavu-core), then the system's choice of a sans-serif font, then the files
-    // Debian's common font packages install.
-    std::vector<std::string> candidates{findFontFile("DejaVu Sans:style=Book"), findFontFile("sans-serif"),
-                                        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                        "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
-                                        "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
-                                        "/usr/share/fonts/truetype/freefont/FreeSans.ttf"};
-    for (const std::string& c : candidates)
-        if (opens(c)) {
-            regular_ = c;
-            break;
-        }
-    if (regular_.empty()) {
-        problem_ = "No usable font was found (fontconfig and the usual Debian font folders); the game's own "
-                   "letters stand in. Installing fonts-dejavu-core gives the proper one.";
-        return;
-    }
-    std::string bold = findFontFile("DejaVu Sans:bold");
-    bold_ = opens(bold) ? bold : regular_;
-}
-
-FontBook::~FontBook() {
-    releaseTextures();
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
-}
+FontBook::~FontBook() { releaseTextures(); }
 
 void FontBook::releaseTextures() {
     if (texture_) SDL_DestroyTexture(texture_);
@@ -109,36 +46,17 @@ bool FontBook::place(int w, int h, int& x, int& y) {
     return true;
 }
 
-TTF_Font* FontBook::font(int size, bool bold) {
-    if (regular_.empty()) return nullptr;
-    size = std::clamp(size, 4, 400);
-    auto key = std::make_pair(size, bold);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont((bold ? bold_ : regular_).c_str(), size);
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts_[key] = f;
-    return f;
-}
-
 double FontBook::lineWidth(int size, bool bold, const std::string& line) {
     if (line.empty()) return 0;
     auto key = std::make_tuple(size, bold, line);
     if (auto it = widths_.find(key); it != widths_.end()) return it->second;
-    TTF_Font* f = font(size, bold);
-    double width = 0;
-    int w = 0, h = 0;
-    if (!f) width = art::lettersWidth(line, builtInStyle(size));
-    else if (TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0) width = w;
+    double width = art::lettersWidth(line, art::textStyle(size, bold));
     if (widths_.size() > 20000) widths_.clear(); // a text that changes every frame must not grow this forever
     widths_[key] = width;
     return width;
 }
 
-double FontBook::lineHeight(int size, bool bold) {
-    TTF_Font* f = font(size, bold);
-    return f ? TTF_FontLineSkip(f) : size * 1.25;
-}
+double FontBook::lineHeight(int size, bool /*bold*/) { return art::textLineHeight(size); }
 
 const LineTexture* FontBook::line(SDL_Renderer* renderer, int size, bool bold, const std::string& text) {
     if (text.empty() || !renderer) return nullptr;
@@ -157,17 +75,16 @@ const LineTexture* FontBook::line(SDL_Renderer* renderer, int size, bool bold, c
     }
     // The line in white, as RGBA pixels.
     SDL_Surface* drawn = nullptr;
-    if (TTF_Font* f = font(size, bold)) {
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-            drawn = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(s);
-        }
-    } else {
-        art::LetterStyle st = builtInStyle(size);
-        int w = static_cast<int>(std::ceil(art::lettersWidth(text, st))) + 2;
+    {
+        art::LetterStyle st = art::textStyle(size, bold);
+        // Large lines (a title, the time paradox's call) get a dark rim, so that they read over a light room;
+        // the rim is tinted with the line, and a dark rim stays dark.
+        if (size >= kRimFromSize) st.outlineWidth = size * 0.05;
+        const int rim = static_cast<int>(std::ceil(st.outlineWidth));
+        int w = static_cast<int>(std::ceil(art::lettersWidth(text, st))) + 2 + 2 * rim;
         int h = static_cast<int>(std::ceil(lineHeight(size, bold)));
         art::Canvas c(w, h);
-        art::paintLetters(c, text, 1, (h - st.height - st.stroke) / 2, st);
+        art::paintLetters(c, text, 1 + rim, (h - st.height - st.stroke) / 2, st);
         if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(c.pixels().data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)) {
             drawn = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(s);

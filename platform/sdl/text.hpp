@@ -1,12 +1,9 @@
 #pragma once
-// Text on the desktop: a font from Debian's packages found through fontconfig (DejaVu Sans when it is there,
-// else whatever sans-serif font the system prefers), opened by SDL_ttf at each size the game asks for. Each
-// line is drawn once, in white, into one shared texture of text lines, so a frame's texts are drawn from a
-// single texture in as few batches as the sprites around them allow, and their colour and alpha cost nothing.
-// When the texture is full it starts afresh. With no usable font at all, the game's own stroke letters stand
-// in, and the game says so once.
+// Text on the desktop, in the game's own stroke letters (the same lettering as the painted captions and
+// signs), at each size the game asks for. Each line is drawn once, in white, into one shared texture of text
+// lines, so a frame's texts are drawn from a single texture in as few batches as the sprites around them allow,
+// and their colour and alpha cost nothing. When the texture is full it starts afresh.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <map>
 #include <string>
@@ -21,14 +18,13 @@ struct LineTexture {
 
 class FontBook {
 public:
-    FontBook();
+    FontBook() = default;
     ~FontBook();
     FontBook(const FontBook&) = delete;
     FontBook& operator=(const FontBook&) = delete;
 
-    // The file in use ("" when the built-in letters stand in), and what went wrong when no font was found.
-    const std::string& fontFile() const { return regular_; }
-    const std::string& problem() const { return problem_; }
+    // What the text is drawn with, for the start-up report.
+    static constexpr const char* kLettering = "the game's own letters";
 
     double lineWidth(int size, bool bold, const std::string& line);
     double lineHeight(int size, bool bold);
@@ -47,20 +43,14 @@ public:
     static constexpr int kTextureWidth = 2048, kTextureHeight = 1024;
 
 private:
-    TTF_Font* font(int size, bool bold);
     bool place(int w, int h, int& x, int& y);
     void startAfresh();
 
-    std::string regular_, bold_, problem_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<std::tuple<int, bool, std::string>, LineTexture> lines_;
     std::map<std::tuple<int, bool, std::string>, double> widths_; // measuring a line costs as much as drawing it
     SDL_Texture* texture_ = nullptr;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     bool refill_ = false;
 };
-
-// The path of a font file for a fontconfig pattern such as "DejaVu Sans:bold"; "" when none matches.
-std::string findFontFile(const std::string& pattern);
 
 } // namespace desktop

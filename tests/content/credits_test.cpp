@@ -58,6 +58,13 @@ TEST(StoryCredits, TheRollHas84LinesInTwelveGroups) {
     EXPECT_EQ(g.Fonts[81], fntCreditsNames);
     EXPECT_EQ(g.Data[82], " ");
     EXPECT_EQ(g.Data[83], " ");
+    // The names credit what made the game, never the test suites that check it, and each line fits the screen
+    // with room to spare on both sides.
+    for (int i = 0; i < 84; ++i) {
+        EXPECT_EQ(g.Data[i].find("TESTS"), std::string::npos) << g.Data[i];
+        c.world().draw.setFont(g.Fonts[i]);
+        EXPECT_LE(c.world().draw.textWidth(g.Data[i]), 1024 - 2 * 48) << g.Data[i];
+    }
 }
 
 // The prologue's roll keeps its timeline with sounds or music off as with them on; only the sounds are left out.
