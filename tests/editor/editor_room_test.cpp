@@ -446,13 +446,33 @@ TEST_F(EditorRoomTest, AHeldBrushPlacesOneItemAPressOntoTheGrid) {
     clickAt(x + 2, y + 40);
     ASSERT_EQ(dummies(), 2);
     EXPECT_EQ(pointer()->myItemSprite, kBrushGnome) << "the brush stays";
+    // An enemy stands with its feet on the grid line nearest the pointer, as on a block's top there.
     const eng::Instance* first = world().first(objLE_DummyJabbaBasic);
     EXPECT_EQ(first->x, onGrid(x));
-    EXPECT_EQ(first->y, onGrid(y));
+    EXPECT_EQ(first->bbox().bottom, onGrid(y));
+    EXPECT_LT(first->y, onGrid(y));
     global().customGridOn = 0;
     clickAt(x + 5, y + 90);
     ASSERT_EQ(dummies(), 3);
-    EXPECT_NE(world().instancesOf(objLE_DummyJabbaBasic).back()->x, onGrid(x + 5));
+    const eng::Instance* free = world().instancesOf(objLE_DummyJabbaBasic).back();
+    EXPECT_NE(free->x, onGrid(x + 5));
+    EXPECT_EQ(free->bbox().bottom, y + 90) << "off the grid its feet are at the pointer";
+}
+
+// A gnome placed with the pointer on the ground's top stands on the ground, its ghost showing it there.
+TEST_F(EditorRoomTest, AnEnemyPlacedOnTheGroundStandsOnIt) {
+    enterAndSettle();
+    const double ground = onGrid(view().yview + 400);
+    world().instanceCreate(view().xview + 288, ground, objLEP_BlocksGrassMid);
+    brush(kBrushGnome);
+    for (double aim : {ground - 10, ground + 12}) {
+        clickAt(view().xview + 300, aim);
+        const eng::Instance* gnome = world().instancesOf(objLE_DummyJabbaBasic).back();
+        EXPECT_EQ(gnome->bbox().bottom, ground) << "aimed at " << aim;
+        EXPECT_FALSE(world().collisionRectangle(gnome->bbox().left, gnome->bbox().top, gnome->bbox().right - 1,
+                                                gnome->bbox().bottom - 1, objBlock1))
+            << "nothing of it in the ground";
+    }
 }
 
 TEST_F(EditorRoomTest, AOneOfItemEmptiesTheBrushAndItsGhostClearsThreeFramesLater) {
