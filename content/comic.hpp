@@ -2,8 +2,8 @@
 // objComic, the comic screen. In rooComicRevealPlan, the end of the story, it shows four panels one after
 // another, one a minute's 60 frames apart from frame 15, in the order 4, 3, 2, 1, each fading in over 10
 // frames; 8 frames after the last its end button comes. A click or Z before then skips to the end at once, with
-// the button at once in full. The button is pressed where its picture is drawn. In rooComicRescueZevorodu it shows no panels, only the end button at the same
-// time. The end button (objBtnEndComic) leads on.
+// the button at once in full. In rooComicRescueZevorodu it shows no panels, only the end button at the same
+// time. The end button (objBtnEndComic) leads on, pressed where its picture is drawn.
 #include "state/game_object.hpp"
 
 struct ObjComic : GameObject {

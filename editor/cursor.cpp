@@ -236,8 +236,8 @@ void ObjCursor::draw() {
     if (editor && myItemSprite != sprNothing) {
         const int ghost = brushPicture(w, myItemSprite);
         if (ghost >= 0)
-            w.draw.spriteExt(ghost, 0, x, y - enemyFeet(w, myItemSprite), isMirroredCode(myItemSprite) ? -1 : 1, 1, 0, 0xFFFFFF,
-                             brushPictureAlpha(myItemSprite));
+            w.draw.spriteExt(ghost, 0, x, y - enemyFeet(w, myItemSprite), isMirroredCode(myItemSprite) ? -1 : 1, 1, 0,
+                             0xFFFFFF, brushPictureAlpha(myItemSprite));
     }
     // With an item on the brush only its ghost shows.
     if (!editor || myItemSprite == sprNothing) w.draw.self(*this);
