@@ -199,9 +199,9 @@ TEST(StoryComic, TheClosingComicsButtonIsPressedWhereItIsDrawn) {
     };
     for (const Case& k : {Case{"seen to its end", false}, Case{"skipped", true}}) {
         SCOPED_TRACE(k.how);
-        const eng::SpriteInfo* picture = nullptr;
+        eng::SpriteInfo picture; // a copy: each comic has its own registry
         auto freshComic = [&](Comic& c) {
-            picture = c.world().registry().sprite(sprBtnEndComic);
+            picture = *c.world().registry().sprite(sprBtnEndComic);
             if (k.skipped) {
                 c.runToRoomFrame(100);
                 c.click(900, 100);
@@ -215,14 +215,14 @@ TEST(StoryComic, TheClosingComicsButtonIsPressedWhereItIsDrawn) {
             freshComic(c);
             EXPECT_DOUBLE_EQ(c.drawn.find(sprBtnEndComic)->x, 128);
             EXPECT_DOUBLE_EQ(c.drawn.find(sprBtnEndComic)->y, 650);
-            const double top = 650 - picture->yorigin;
+            const double top = 650 - picture.yorigin;
             c.click(128, top - 8);
             c.click(96, 600);
             EXPECT_EQ(c.global().fadeToBlack, 0) << "above the picture";
         }
         // The picture's four corners, inset a little for its rounded face, and its middle.
-        const double left = 128 - picture->xorigin + 10, top = 650 - picture->yorigin + 10;
-        const double right = left + picture->width - 20, bottom = top + picture->height - 20;
+        const double left = 128 - picture.xorigin + 10, top = 650 - picture.yorigin + 10;
+        const double right = left + picture.width - 20, bottom = top + picture.height - 20;
         for (auto [x, y] : {std::pair{left, top}, std::pair{right, top}, std::pair{left, bottom},
                             std::pair{right, bottom}, std::pair{128.0, 650.0}}) {
             SCOPED_TRACE(testing::Message() << "at " << x << "," << y);
