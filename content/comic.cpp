@@ -54,7 +54,17 @@ void ObjComic::step() {
 
 void ObjComic::alarm1() {
     eng::World& w = world();
-    if (!w.exists(objBtnEndComic)) w.instanceCreate(kButtonX, kButtonY, objBtnEndComic);
+    if (!w.exists(objBtnEndComic)) placeUnderPicture(w.instanceCreate(kButtonX, kButtonY, objBtnEndComic));
+}
+
+// In the closing comic the button's picture is drawn over the panels at its own place; the button goes there
+// too, so that it is pressed where the player sees it.
+void ObjComic::placeUnderPicture(eng::Instance* button) {
+    eng::World& w = world();
+    if (!button || w.room() != rooComicRevealPlan) return;
+    const ComicLayout& layout = comicLayout(w.system);
+    button->x = w.views[0].xview + layout.button[0];
+    button->y = w.views[0].yview + layout.button[1];
 }
 
 void ObjComic::globalLeftPressed() {
@@ -71,8 +81,10 @@ void ObjComic::skip() {
     state = 0;
     alpha1 = alpha2 = alpha3 = alpha4 = 1;
     if (!w.exists(objBtnEndComic)) {
-        if (eng::Instance* button = w.instanceCreate(kSkipButtonX, kSkipButtonY, objBtnEndComic))
+        if (eng::Instance* button = w.instanceCreate(kSkipButtonX, kSkipButtonY, objBtnEndComic)) {
             button->alarm[1] = kSkipButtonFullAfter;
+            placeUnderPicture(button);
+        }
     }
     ready = 1;
 }
@@ -94,7 +106,7 @@ void ObjComic::drawGui() {
     panel(state4, alpha4, 4, 5);
     panel(state1, alpha1, 1, 2);
     // The panels cover the room, so the button's picture and the pointer are drawn again over them; the button
-    // itself stays where it was made and is pressed there.
+    // itself was put under its picture and is pressed there.
     if (eng::Instance* button = w.first(objBtnEndComic))
         d.spriteExt(sprBtnEndComic, 0, layout.button[0], layout.button[1], 1, 1, 0, 0xFFFFFF, button->image_alpha);
     if (eng::Instance* cursor = w.first(objCursor))

@@ -3,7 +3,7 @@
 // another, one a minute's 60 frames apart from frame 15, in the order 4, 3, 2, 1, each fading in over 10
 // frames; 8 frames after the last its end button comes. A click or Z before then skips to the end at once, with
 // the button at once in full. In rooComicRescueZevorodu it shows no panels, only the end button at the same
-// time. The end button (objBtnEndComic) leads on.
+// time. The end button (objBtnEndComic) leads on, pressed where its picture is drawn.
 #include "state/game_object.hpp"
 
 struct ObjComic : GameObject {
@@ -25,6 +25,7 @@ struct ObjComic : GameObject {
 
   private:
     void skip();
+    void placeUnderPicture(eng::Instance* button);
 };
 
 // Where the panels and the end button's picture go over the screen, by display.

@@ -1,6 +1,8 @@
 #include "editor/background_panel.hpp"
 
-#include "editor/cursor.hpp"
+#include <algorithm>
+#include <cmath>
+
 #include "editor/editor_state.hpp"
 #include "state/registration.hpp"
 
@@ -11,7 +13,9 @@ constexpr int kLayerPollFrames = 3;
 constexpr int kSkyHandOverFrames = 2;
 constexpr int kItemFirstPoll = 5;
 constexpr int kItemPollFrames = 10;
-constexpr double kDepth = -11001, kDepthUnderHelp = -10997;
+// In front of the palette and the toolbar; while a panel or the help window is open, behind it and its veil
+// (they lie at -998 to -1000, their controls further in front).
+constexpr double kDepth = -11001, kDepthUnderPanel = -900;
 constexpr double kOffView = -100000;
 
 // The column: x and the six y positions as view size / divisor; the remove buttons and labels beside it.
@@ -47,7 +51,7 @@ bool pressTaken(const Global& g, const eng::World& w) {
 }
 
 double panelDepth(const eng::World& w) {
-    return w.exists(objLE_Help_Bg) ? kDepthUnderHelp : kDepth;
+    return panelsClosed(w) ? kDepth : kDepthUnderPanel;
 }
 
 } // namespace
@@ -61,6 +65,17 @@ bool isLayer(double layer) {
 void createLayerButtons(eng::World& w) {
     for (int object : kLayerButtons)
         w.instanceCreate(-10000, -10000, object);
+}
+
+// A picture strip that would lie wholly above or below the part of the view the HUD leaves free is moved to its
+// middle, so that the player sees what was chosen; one already in sight keeps its place.
+void bringIntoView(eng::World& w, eng::BackgroundLayer& layer) {
+    const eng::BackgroundInfo* picture = w.registry().background(layer.background);
+    if (!picture) return;
+    const eng::ViewInfo& v = w.views[0];
+    const double top = v.yview, bottom = editor::hudTop(v);
+    if (layer.y + picture->height > top && layer.y < bottom) return;
+    layer.y = std::round(top + std::max(0.0, (bottom - top - picture->height) / 2));
 }
 
 void createSkies(eng::World& w) {
@@ -195,13 +210,11 @@ void ObjBtnLE_BgArrow::step() {
 }
 
 // Each frame the button is held; the bound is tested before the step, so the last step may pass it a little.
+// An item on the brush does not stop it: a press here never places the item.
 void ObjBtnLE_BgArrow::leftHeld() {
     eng::World& w = world();
-    const ObjCursor* brush = w.first<ObjCursor>();
     const double k = global.customBgLayerCurrent;
-    if (global.itemHolding != 6 || !panelsClosed(w) || (brush && brush->myItemSprite != sprNothing) || k == 0 ||
-        !background_panel::isLayer(k))
-        return;
+    if (global.itemHolding != 6 || !panelsClosed(w) || k == 0 || !background_panel::isLayer(k)) return;
     eng::BackgroundLayer& layer = w.backgrounds[static_cast<int>(k)];
     if (object_index == objBtnLE_BgUp) {
         if (layer.y > 100) layer.y -= myValue;
@@ -226,7 +239,10 @@ void ObjBtnLE_B_Item::create() {
 void ObjBtnLE_B_Item::alarm0() {
     const double k = global.customBgLayerCurrent;
     if (!background_panel::isLayer(k)) return;
-    world().backgrounds[static_cast<int>(k)].background = myParentSprite;
+    eng::World& w = world();
+    eng::BackgroundLayer& layer = w.backgrounds[static_cast<int>(k)];
+    layer.background = myParentSprite;
+    if (k > 0) background_panel::bringIntoView(w, layer);
 }
 
 void ObjBtnLE_B_Item::alarm2() {

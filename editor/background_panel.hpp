@@ -16,6 +16,8 @@ constexpr int kEmptyLayer = 97;
 bool isLayer(double layer);
 // The six layer buttons, layer 0 first; each of layers 1 to 5 brings its remove button.
 void createLayerButtons(eng::World& w);
+// Moves a picture layer into the free part of the view when it would lie out of sight there.
+void bringIntoView(eng::World& w, eng::BackgroundLayer& layer);
 // The four skies in their order, unless a sky is there already.
 void createSkies(eng::World& w);
 

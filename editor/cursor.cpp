@@ -3,6 +3,7 @@
 #include "editor/dummies.hpp"
 #include "editor/editor_state.hpp"
 #include "editor/one_of_items.hpp"
+#include "editor/palette.hpp"
 #include "platform/art/painter.hpp"
 #include "platform/art/shapes.hpp"
 #include "play/gamepad_poller.hpp"
@@ -157,6 +158,27 @@ void ObjCursor::alarm4() {
     holdingRight = held && hasGhost == 0 && readyToDelPlatform == 1 ? 1 : 0;
 }
 
+bool isEnemyCode(int code) {
+    for (const PaletteItemRow& r : palette::rows())
+        if (r.category == 2 && r.brushCode == code) return true;
+    return false;
+}
+
+double feetBelowOrigin(const eng::World& w, int sprite) {
+    const eng::SpriteInfo* s = sprite >= 0 ? w.registry().sprite(sprite) : nullptr;
+    return s && !s->emptyMask() ? s->bboxBottom + 1 - s->yorigin : 0;
+}
+
+bool isEnemyDummy(int object) {
+    for (const PaletteItemRow& r : palette::rows())
+        if (r.category == 2 && dummyForBrushCode(r.brushCode) == object) return true;
+    return false;
+}
+
+double enemyFeet(const eng::World& w, int code) {
+    return isEnemyCode(code) ? feetBelowOrigin(w, brushPicture(w, code)) : 0;
+}
+
 // One item per left press, at the pointer (not the mouse: they differ after a gamepad move), onto the grid.
 void ObjCursor::place() {
     eng::World& w = world();
@@ -165,11 +187,14 @@ void ObjCursor::place() {
     // A second body or helmet, or one of the wrong power-up, never reaches the level, however fast it was picked.
     const bool refused = isOneOfCode(myItemSprite) && !one_of::refusal(w, myItemSprite).empty();
     if (object >= 0 && !refused) {
-        eng::Instance* made = w.instanceCreate(x, y, object);
+        // An enemy's feet go where the pointer is, as its ghost shows it, onto the nearest grid line: it stands
+        // on the ground there rather than half in it.
+        const double feet = enemyFeet(w, myItemSprite);
+        eng::Instance* made = w.instanceCreate(x, y - feet, object);
         // A coin that found ground where it was made is gone already.
         if (made && made->alive()) {
             made->x = editor::snapTo(made->x, mySnap);
-            made->y = editor::snapTo(made->y, mySnap);
+            made->y = editor::snapTo(made->y + feet, mySnap) - feet;
         }
     }
     myItem = 6;
@@ -211,8 +236,8 @@ void ObjCursor::draw() {
     if (editor && myItemSprite != sprNothing) {
         const int ghost = brushPicture(w, myItemSprite);
         if (ghost >= 0)
-            w.draw.spriteExt(ghost, 0, x, y, isMirroredCode(myItemSprite) ? -1 : 1, 1, 0, 0xFFFFFF,
-                             brushPictureAlpha(myItemSprite));
+            w.draw.spriteExt(ghost, 0, x, y - enemyFeet(w, myItemSprite), isMirroredCode(myItemSprite) ? -1 : 1, 1, 0,
+                             0xFFFFFF, brushPictureAlpha(myItemSprite));
     }
     // With an item on the brush only its ghost shows.
     if (!editor || myItemSprite == sprNothing) w.draw.self(*this);

@@ -49,6 +49,13 @@ int objectForBrushCode(const eng::World& w, int code);
 int brushPicture(const eng::World& w, int code);
 bool isMirroredCode(int code);
 double brushPictureAlpha(int code);
+// The brush code of an enemy (a palette item of the Enemies tab).
+bool isEnemyCode(int code);
+bool isEnemyDummy(int object);
+// How far below its origin a picture's lowest pixel ends (0 for none).
+double feetBelowOrigin(const eng::World& w, int sprite);
+// For an enemy's code, how far its ghost and the placed enemy stand above the pointer so that its feet are there.
+double enemyFeet(const eng::World& w, int code);
 // Codes that empty the brush after one placement: the player's bodies and the power-up helmets.
 bool isOneOfCode(int code);
 

@@ -120,7 +120,9 @@ void ObjLE_DummyJabbaBasic::leftReleased() {
     if (global.playTesting != 0 || world().exists(objScreenWarningEraseData)) return;
     if (global.customGridOn == 1) {
         x = editor::snapTo(x, global.customGridSize);
-        y = editor::snapTo(y, global.customGridSize);
+        // An enemy is dropped standing on the grid line nearest its feet.
+        const double feet = isEnemyDummy(object_index) ? feetBelowOrigin(world(), sprite_index) : 0;
+        y = editor::snapTo(y + feet, global.customGridSize) - feet;
     }
     alarm[1] = 5;
 }

@@ -15,13 +15,26 @@ bool blockingOverlayOpen(const eng::World& w) {
     return w.exists(objScreenWarningEraseData) || w.exists(objLE_S_Bg) || w.exists(objLE_Save_Bg);
 }
 
+double hudTop(const eng::ViewInfo& v) {
+    return v.yview + v.hview / 1.24;
+}
+
+// The HUD's backdrop runs the view's width from its top edge down.
+bool mouseOverHud(const eng::World& w) {
+    const eng::Instance* hud = w.first(objLE_HUD);
+    if (!hud || !hud->visible) return false;
+    const eng::ViewInfo& v = w.views[0];
+    return w.mouseY() >= hudTop(v) && w.mouseX() >= v.xview && w.mouseX() <= v.xview + v.wview;
+}
+
 bool mouseOverGui(const eng::World& w) {
     const double mx = w.mouseX(), my = w.mouseY();
     for (int object : {objBtnLE_Platforms, objBtnLE_Enemies, objBtnLE_Misc, objBtnLE_Decal, objBtnLE_Backgrounds,
                        objBtnLE_Playtest, objBtnLE_Settings, objBtnLE_Help, objBtnLE_Grid, objBtnLE_SaveLevel,
-                       objBtnLE_Arrow1Right, objBtnLE_Arrow1Left, objBtnLE_E_BlockReverseEnemy1})
+                       objBtnLE_Arrow1Right, objBtnLE_Arrow1Left, objBtnLE_E_BlockReverseEnemy1, objBtnLE_BgUp,
+                       objBtnLE_BgDown})
         if (w.collisionPoint(mx, my, object)) return true;
-    return false;
+    return mouseOverHud(w);
 }
 
 bool mouseOverLayerArrows(const eng::World& w) {

@@ -9,8 +9,10 @@ namespace editor {
 
 // The exit question, the level settings panel (the help window is a kind of it) or the save dialog is open.
 bool blockingOverlayOpen(const eng::World& w);
-// The mouse lies on a tab, a toolbar button, a pager arrow or a palette item (the HUD backdrop and the layer
-// panel's up and down buttons are not among them).
+// Where the HUD's backdrop starts, in room pixels.
+double hudTop(const eng::ViewInfo& v);
+// The mouse lies on a tab, a toolbar button, a pager arrow, a palette item, the layer panel's up and down
+// buttons or the HUD's backdrop: a press there is meant for the GUI and never reaches the level.
 bool mouseOverGui(const eng::World& w);
 bool mouseOverLayerArrows(const eng::World& w);
 // The nearest multiple of the step; a step of 0 leaves the value as it is.

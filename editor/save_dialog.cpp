@@ -20,6 +20,7 @@ constexpr double kButtonsY = 0.48;
 constexpr double kLeftX = 0.3, kMiddleX = 0.5, kRightX = 0.7;
 constexpr double kFullSize = 1.25;
 constexpr int kActDelay = 8;
+constexpr long kCaretBlinkFrames = 60;
 
 void playClick(GameObject& self) {
     if (self.global.soundsOn == 1) self.world().sound.play(sndBtnClick);
@@ -198,9 +199,10 @@ void ObjLE_Save_Headline::step() {
     followView();
 }
 
+// The field takes typing from the moment the dialog shows it, so the player types the name straight away.
 void ObjLE_Save_Textfield::create() {
     world().input.keyboardString.clear();
-    activated = 0;
+    activated = 1;
     myvalue.clear();
     global.levelSaveName.clear();
     image_speed = 0;
@@ -217,17 +219,15 @@ void ObjLE_Save_Textfield::step() {
 
 void ObjLE_Save_Textfield::leftPressed() {
     if (global.itemHolding != 6 || !save_dialog::isOpen(world()) || global.playTesting != 0) return;
-    world().input.keyboardString.clear();
     alarm[0] = kActDelay;
 }
 
+// A click on the field goes on typing: an idle field takes up the name it holds, one typing keeps what was
+// typed (a click there never throws the name away).
 void ObjLE_Save_Textfield::alarm0() {
-    if (activated == 1) {
-        activated = 0;
-        takeName();
-    } else {
-        activated = 1;
-    }
+    if (activated == 1) return;
+    activated = 1;
+    world().input.keyboardString = myvalue;
 }
 
 void ObjLE_Save_Textfield::globalLeftPressed() {
@@ -251,6 +251,12 @@ void ObjLE_Save_Textfield::draw() {
     w.draw.setHalign(eng::HAlign::Center);
     w.draw.setValign(eng::VAlign::Middle);
     w.draw.textTransformed(x, y, shown, image_xscale * 0.8, image_yscale * 0.8, 0);
+    // While typing, a caret blinks after the last letter, half a second on and half off.
+    if (activated == 1 && w.frame() % kCaretBlinkFrames < kCaretBlinkFrames / 2) {
+        const double right = x + w.draw.textWidth(shown) * image_xscale * 0.4 + 2 * image_xscale;
+        const double half = w.draw.textHeight("A") * image_yscale * 0.4;
+        w.draw.rectangle(right, y - half, right + 2 * image_xscale, y + half, false);
+    }
     w.draw.setValign(eng::VAlign::Top);
     w.draw.setHalign(eng::HAlign::Left);
     w.draw.setFont(fntDefault);

@@ -55,7 +55,7 @@ void ObjLE_HUD::draw() {
     eng::World& w = world();
     const eng::ViewInfo& v = w.views[0];
     const double sx = v.wview / kBaseW, sy = v.hview / kBaseH;
-    w.draw.spriteExt(sprLE_HUD, 0, v.xview + v.wview / 2500, v.yview + v.hview / 1.24, sx / 1.084, sy, 0, 0xFFFFFF, 1);
+    w.draw.spriteExt(sprLE_HUD, 0, v.xview + v.wview / 2500, editor::hudTop(v), sx / 1.084, sy, 0, 0xFFFFFF, 1);
     w.draw.spriteExt(sprLE_HUDInside, 0, v.xview + v.wview / 34, v.yview + v.hview / 1.22, sx / 1.08, sy / 1.08, 0,
                      0xFFFFFF, 1);
 }

@@ -45,10 +45,17 @@ void SettingCheckBox::leftPressed() {
     afterToggle(global.*s.value == 1);
 }
 
+// Every label stands the same distance right of its box, level with the box's middle, once the box has grown.
 void SettingCheckBox::draw() {
     eng::World& w = world();
     w.draw.sprite(sprite_index, image_index, x, y);
-    if (sprite_index != sprChkBox1Grow) drawLabel(w, x + setting().labelOffset, y - 24, myname, 1);
+    if (sprite_index == sprChkBox1Grow) return;
+    const eng::SpriteInfo* box = w.registry().sprite(sprite_index);
+    if (!box) return;
+    constexpr double kLabelGap = 16;
+    w.draw.setValign(eng::VAlign::Middle);
+    drawLabel(w, x - box->xorigin + box->width + kLabelGap, y - box->yorigin + box->height / 2.0, myname, 1);
+    w.draw.setValign(eng::VAlign::Top);
 }
 
 // The window can be switched on the desktop systems only; elsewhere the box does not exist.
@@ -67,9 +74,11 @@ bool ObjBtnChkFullscreen::clickChanges() const { return world().system.isDesktop
 
 void ObjBtnChkFullscreen::afterToggle(bool on) { world().renderer().setFullScreen(on); }
 
+// While the box still grows its frame is the grow's own: setting it would start the grow again each time, and a
+// grow longer than 15 frames would never end (the box would stay a growing dot with no label).
 void ObjBtnChkFullscreen::alarm0() {
     global.fullScreen = world().renderer().fullScreen() ? 1 : 0;
-    image_index = global.fullScreen;
+    if (sprite_index != sprChkBox1Grow) image_index = global.fullScreen;
     myValue = global.fullScreen;
     alarm[0] = 15;
 }

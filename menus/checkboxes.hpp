@@ -17,7 +17,6 @@ struct SettingCheckBox : ObjBtnChkParent {
         double Global::*value;
         const char* key;
         const char* label;
-        double labelOffset; // the label's distance to the right of the box
     };
     virtual Setting setting() const = 0;
     virtual void afterToggle(bool /*on*/) {}
@@ -32,7 +31,7 @@ struct SettingCheckBox : ObjBtnChkParent {
 struct ObjBtnChkFullscreen : SettingCheckBox {
     static constexpr int object = objBtnChkFullscreen;
     using SettingCheckBox::SettingCheckBox;
-    Setting setting() const override { return {&Global::fullScreen, "FULLSCREEN", "fullscreen", 32}; }
+    Setting setting() const override { return {&Global::fullScreen, "FULLSCREEN", "fullscreen"}; }
     void afterToggle(bool on) override;
     bool clickChanges() const override;
     void create();
@@ -42,13 +41,13 @@ struct ObjBtnChkFullscreen : SettingCheckBox {
 struct ObjBtnChkTips : SettingCheckBox {
     static constexpr int object = objBtnChkTips;
     using SettingCheckBox::SettingCheckBox;
-    Setting setting() const override { return {&Global::tooltips, "TOOLTIPS", "tool tips", 32}; }
+    Setting setting() const override { return {&Global::tooltips, "TOOLTIPS", "tool tips"}; }
 };
 
 struct ObjBtnChkGamepad : SettingCheckBox {
     static constexpr int object = objBtnChkGamepad;
     using SettingCheckBox::SettingCheckBox;
-    Setting setting() const override { return {&Global::gamepadAuto, "GAMEPADAUTO", "auto connect gamepad", 64}; }
+    Setting setting() const override { return {&Global::gamepadAuto, "GAMEPADAUTO", "auto connect gamepad"}; }
     void afterToggle(bool on) override;
     void create();
 };
@@ -56,14 +55,14 @@ struct ObjBtnChkGamepad : SettingCheckBox {
 struct ObjBtnChkMusic : SettingCheckBox {
     static constexpr int object = objBtnChkMusic;
     using SettingCheckBox::SettingCheckBox;
-    Setting setting() const override { return {&Global::musicOn, "MUSIC", "music", 64}; }
+    Setting setting() const override { return {&Global::musicOn, "MUSIC", "music"}; }
     void afterToggle(bool on) override;
 };
 
 struct ObjBtnChkSounds : SettingCheckBox {
     static constexpr int object = objBtnChkSounds;
     using SettingCheckBox::SettingCheckBox;
-    Setting setting() const override { return {&Global::soundsOn, "SOUND", "sounds", 64}; }
+    Setting setting() const override { return {&Global::soundsOn, "SOUND", "sounds"}; }
 };
 
 // objEraseData: asks, through the yes/no dialog, whether to erase all saved data.

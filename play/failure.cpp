@@ -1,5 +1,7 @@
 #include "play/failure.hpp"
 
+#include <algorithm>
+
 #include "play/failure_dialog.hpp"
 
 std::string paradoxMessage(const Global& global, std::string_view code, std::string_view reason) {
@@ -68,10 +70,21 @@ void ObjDiagFail::restart(bool afterPress) {
     if (eng::Instance* marker = w.first(objectNamed(*this, "objLE_DummyPlayer"))) marker->alarm[1] = afterPress ? 2 : 3;
 }
 
+// The headline's own font and alignment are set here, not left from whatever was drawn before it; a headline
+// that would pass an edge of the view (a dialog left behind by a moving view) is moved back inside it.
 void ObjDiagFail::draw() {
-    eng::Draw& d = world().draw;
+    eng::World& w = world();
+    eng::Draw& d = w.draw;
+    constexpr const char* kHeadline = "TIME PARADOX!";
+    constexpr double kScale = 2.5, kMargin = 8;
+    d.setFont(fntDefault);
+    d.setHalign(eng::HAlign::Left);
+    d.setValign(eng::VAlign::Top);
+    const eng::ViewInfo& v = w.views[0];
+    const double width = d.textWidth(kHeadline) * kScale;
+    const double left = std::max(v.xview + kMargin, std::min(x - 192, v.xview + v.wview - kMargin - width));
     d.setAlpha(flashAlpha);
     d.setColor(global.guiTextColor);
-    d.textTransformed(x - 192, y - 128, "TIME PARADOX!", 2.5, 2.5, 0);
+    d.textTransformed(left, y - 128, kHeadline, kScale, kScale, 0);
     d.setAlpha(1);
 }

@@ -1,5 +1,7 @@
 #include "platform/sdl/window.hpp"
 
+#include <algorithm>
+
 namespace desktop {
 
 GameWindow::GameWindow(const WindowOptions& o, std::function<void(const std::string&)> tell)
@@ -51,15 +53,41 @@ void GameWindow::setCaption(std::string_view caption) {
     if (window_) SDL_SetWindowTitle(window_, std::string(caption).c_str());
 }
 
+// Full screen is asked of the window manager; where there is none (a bare X server), nothing would move the window
+// and SDL would draw for a screen-sized window into the old one, cropped, with the clicks mapped for the wrong
+// size. So the window is first made borderless and laid over its display by the game itself, and put back as it
+// was on the way out.
 bool GameWindow::setFullScreen(bool on) {
     if (!window_ || (on && !allowFullScreen_)) return false;
     if (on == fullScreen()) return true;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        coverDisplay();
+    }
+    const bool done = SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    if (!on || !done) restoreWindow();
+    if (done) return true;
     if (on && !fullScreenRefused_ && tell_) {
         fullScreenRefused_ = true;
         tell_(std::string("Full screen is not available here (") + SDL_GetError() + "); the game stays in a window.");
     }
     return false;
+}
+
+void GameWindow::coverDisplay() {
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+}
+
+void GameWindow::restoreWindow() {
+    if (windowed_.w <= 0 || windowed_.h <= 0) return;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
 }
 
 bool GameWindow::fullScreen() const {

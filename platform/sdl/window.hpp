@@ -54,7 +54,11 @@ public:
     void present(SDL_Texture* picture, int pictureW, int pictureH);
 
 private:
+    void coverDisplay();  // borderless, over the whole display
+    void restoreWindow(); // bordered, at its size and place before full screen
+
     std::function<void(const std::string&)> tell_;
+    SDL_Rect windowed_{0, 0, 0, 0};
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::string error_;

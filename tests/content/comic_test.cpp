@@ -56,8 +56,9 @@ TEST(StoryComic, ThePanelsComeEvery60FramesFromFrame15AndThenTheEndButton) {
         EXPECT_FALSE(c.button());
         c.runToRoomFrame(263);
         ASSERT_TRUE(c.button());
-        EXPECT_DOUBLE_EQ(c.button()->x, 96);
-        EXPECT_DOUBLE_EQ(c.button()->y, 600);
+        // The rescue comic draws the button where it is made; the closing comic puts it under its picture.
+        EXPECT_DOUBLE_EQ(c.button()->x, room == rooComicRescueZevorodu ? 96 : 128);
+        EXPECT_DOUBLE_EQ(c.button()->y, room == rooComicRescueZevorodu ? 600 : 650);
         c.runToRoomFrame(314);
         EXPECT_EQ(c.comic()->ready, 0);
         c.runToRoomFrame(315);
@@ -87,7 +88,7 @@ TEST(StoryComic, ASkipBeforeTheEndShowsEverythingAndTheButtonAtOnce) {
     };
     for (const Skip& s : skips) {
         SCOPED_TRACE(s.how);
-        Comic c(rooComicRevealPlan);
+        Comic c(rooComicRescueZevorodu);
         c.runToRoomFrame(100);
         s.press(c);
         ObjComic* comic = c.comic();
@@ -113,7 +114,7 @@ TEST(StoryComic, ASkipOnceTheComicIsCompleteDoesNothing) {
     c.tapKey('Z');
     c.click(900, 100);
     EXPECT_EQ(c.world().count(objBtnEndComic), 1);
-    EXPECT_DOUBLE_EQ(c.button()->x, 96);
+    EXPECT_DOUBLE_EQ(c.button()->y, 650);
     EXPECT_GT(c.comic()->alpha1, alpha) << "the panel fades on by itself, the skip sets nothing";
 }
 
@@ -185,6 +186,51 @@ TEST(StoryComic, TheEndButtonLeadsOn) {
         for (int i = 0; i < 300 && c.world().room() == k.room; ++i)
             c.runFrames(1);
         EXPECT_EQ(c.world().room(), k.next);
+    }
+}
+
+// The closing comic draws the button's picture over its panels; a click anywhere on that picture presses it,
+// whether the comic ran to its end or was skipped, and a click just outside it (where the button is made
+// before it is put under its picture) does not.
+TEST(StoryComic, TheClosingComicsButtonIsPressedWhereItIsDrawn) {
+    struct Case {
+        const char* how;
+        bool skipped;
+    };
+    for (const Case& k : {Case{"seen to its end", false}, Case{"skipped", true}}) {
+        SCOPED_TRACE(k.how);
+        eng::SpriteInfo picture; // a copy: each comic has its own registry
+        auto freshComic = [&](Comic& c) {
+            picture = *c.world().registry().sprite(sprBtnEndComic);
+            if (k.skipped) {
+                c.runToRoomFrame(100);
+                c.click(900, 100);
+            }
+            c.runToRoomFrame(320);
+            ASSERT_TRUE(c.button());
+            ASSERT_TRUE(c.drawn.find(sprBtnEndComic));
+        };
+        {
+            Comic c(rooComicRevealPlan);
+            freshComic(c);
+            EXPECT_DOUBLE_EQ(c.drawn.find(sprBtnEndComic)->x, 128);
+            EXPECT_DOUBLE_EQ(c.drawn.find(sprBtnEndComic)->y, 650);
+            const double top = 650 - picture.yorigin;
+            c.click(128, top - 8);
+            c.click(96, 600);
+            EXPECT_EQ(c.global().fadeToBlack, 0) << "above the picture";
+        }
+        // The picture's four corners, inset a little for its rounded face, and its middle.
+        const double left = 128 - picture.xorigin + 10, top = 650 - picture.yorigin + 10;
+        const double right = left + picture.width - 20, bottom = top + picture.height - 20;
+        for (auto [x, y] : {std::pair{left, top}, std::pair{right, top}, std::pair{left, bottom},
+                            std::pair{right, bottom}, std::pair{128.0, 650.0}}) {
+            SCOPED_TRACE(testing::Message() << "at " << x << "," << y);
+            Comic c(rooComicRevealPlan);
+            freshComic(c);
+            c.click(x, y);
+            EXPECT_EQ(c.global().fadeToBlack, 1);
+        }
     }
 }
 

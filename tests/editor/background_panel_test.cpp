@@ -129,7 +129,8 @@ TEST_F(Backgrounds, TheSkysButtonShowsTheFourSkies8FramesLaterAndALayerBringsThe
 
 TEST_F(Backgrounds, APictureLandsOnTheLayerSelectedWhenItsActionRunsAndLeavesTheBrushAndPlace) {
     select(4);
-    layer(4).x = 33, layer(4).y = 250;
+    const double inView = view().yview + 40;
+    layer(4).x = 33, layer(4).y = inView;
     pointer()->myItemSprite = 265; // a log on the brush stays there
     const long pressed = pick(objBtnLE_B_Moon1);
     runToRoomFrame(pressed + 7);
@@ -137,7 +138,7 @@ TEST_F(Backgrounds, APictureLandsOnTheLayerSelectedWhenItsActionRunsAndLeavesThe
     runToRoomFrame(pressed + 8);
     EXPECT_EQ(layer(4).background, 17);
     EXPECT_EQ(layer(4).x, 33);
-    EXPECT_EQ(layer(4).y, 250);
+    EXPECT_EQ(layer(4).y, inView) << "a picture in sight keeps its place";
     for (int k : {1, 2, 3, 5})
         EXPECT_NE(layer(k).background, 17) << k;
     EXPECT_EQ(brushCode(), 265);
@@ -148,6 +149,29 @@ TEST_F(Backgrounds, APictureLandsOnTheLayerSelectedWhenItsActionRunsAndLeavesThe
     runToRoomFrame(again + 8);
     EXPECT_EQ(layer(2).background, 27);
     EXPECT_EQ(layer(4).background, 17);
+}
+
+// A picture chosen for a layer that lies out of sight, above or below the view, comes to the middle of the part of
+// the view the HUD leaves free; the sky is never moved.
+TEST_F(Backgrounds, AChosenPictureOutOfSightComesIntoTheView) {
+    const double top = view().yview, free = view().hview / 1.24;
+    for (double y : {0.0, top + view().hview + 50}) {
+        SCOPED_TRACE(y);
+        select(2);
+        layer(2).y = y;
+        const long pressed = pick(objBtnLE_B_Moon1);
+        runToRoomFrame(pressed + 8);
+        ASSERT_EQ(layer(2).background, 17);
+        const eng::BackgroundInfo* moon = world().registry().background(17);
+        ASSERT_NE(moon, nullptr);
+        EXPECT_GE(layer(2).y, top);
+        EXPECT_LE(layer(2).y + std::min<double>(moon->height, free), top + free + 1);
+    }
+    select(0);
+    layer(0).y = 0;
+    const long sky = pick(objBtnLE_B_Plain2);
+    runToRoomFrame(sky + 8);
+    EXPECT_EQ(layer(0).y, 0);
 }
 
 TEST_F(Backgrounds, GreyRulesPicturesOffLayer0SkiesOnlyOnLayer0AndAGreyItemRefusesPresses) {
@@ -222,16 +246,17 @@ TEST_F(Backgrounds, AHeldArrowMovesTheLayer8PixelsAFrameWithinItsBounds) {
     holdOn(world().first(objBtnLE_BgDown), 3);
     EXPECT_EQ(layer(3).y, 400 + 3 * 8);
 
-    // Not with an item on the brush, nor while something is dragged.
+    // With an item on the brush as well, and the item stays on the brush; not while something is dragged.
     pointer()->myItemSprite = 55;
     holdOn(world().first(objBtnLE_BgUp), 3);
-    EXPECT_EQ(layer(3).y, 424);
+    EXPECT_EQ(layer(3).y, 400);
+    EXPECT_EQ(brushCode(), 55);
     pointer()->myItemSprite = sprNothing;
     global().itemHolding = marker()->id;
     world().input.mouseDown(eng::MouseButton::Left);
     world().first<ObjBtnLE_BgArrow>(objBtnLE_BgUp)->leftHeld();
     world().input.mouseUp(eng::MouseButton::Left);
-    EXPECT_EQ(layer(3).y, 424);
+    EXPECT_EQ(layer(3).y, 400);
     global().itemHolding = 6;
     // On layer 0 the arrows are gone from the screen, and a direct hold changes nothing.
     select(0);
@@ -294,4 +319,31 @@ TEST_F(Backgrounds, LayersSetThroughThePanelAreSavedAndReadBack) {
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(read.level.bgT[k], wanted[k]) << k;
     EXPECT_EQ(read.level.bgY[4], 312);
+}
+
+// The help window and the level settings panel lie over the layer panel while they are open: every layer button
+// and remove button goes behind the panel's backdrop and the help window's topic list, and a press there reaches
+// the panel only. Closed again, the layer panel is in front of the palette once more.
+TEST_F(Backgrounds, AnOpenPanelHidesTheLayerPanelAndTakesItsPresses) {
+    for (int panel : {objBtnLE_Help, objBtnLE_Settings}) {
+        SCOPED_TRACE(world().registry().object(panel)->name);
+        pressOn(panel);
+        runFrames(60); // grown to its full size, the help window's topics made
+        ASSERT_TRUE(world().exists(objLE_S_Bg));
+        const eng::Instance* top = world().first(panel == objBtnLE_Help ? objLE_Help_Page_Start : objLE_S_Bg);
+        ASSERT_NE(top, nullptr);
+        const double front = top->depth;
+        for (int k = 0; k < 6; ++k)
+            EXPECT_GT(layerButton(k)->depth, front) << "layer " << k;
+        for (eng::Instance* r : world().instancesOf(objBtnLE_B_RemoveBG))
+            EXPECT_GT(r->depth, front);
+        pressOn(layerButton(3));
+        runFrames(10);
+        EXPECT_EQ(global().customBgLayerCurrent, 1) << "the layer under the panel is not chosen";
+        global().itemHolding = 6;
+        world().destroyAll(panel == objBtnLE_Help ? objLE_Help_Bg : objLE_S_Bg);
+        runFrames(2);
+        ASSERT_NE(item(objBtnLE_B_Stars1), nullptr);
+        EXPECT_LT(layerButton(1)->depth, item(objBtnLE_B_Stars1)->depth);
+    }
 }

@@ -446,13 +446,33 @@ TEST_F(EditorRoomTest, AHeldBrushPlacesOneItemAPressOntoTheGrid) {
     clickAt(x + 2, y + 40);
     ASSERT_EQ(dummies(), 2);
     EXPECT_EQ(pointer()->myItemSprite, kBrushGnome) << "the brush stays";
+    // An enemy stands with its feet on the grid line nearest the pointer, as on a block's top there.
     const eng::Instance* first = world().first(objLE_DummyJabbaBasic);
     EXPECT_EQ(first->x, onGrid(x));
-    EXPECT_EQ(first->y, onGrid(y));
+    EXPECT_EQ(first->bbox().bottom, onGrid(y));
+    EXPECT_LT(first->y, onGrid(y));
     global().customGridOn = 0;
     clickAt(x + 5, y + 90);
     ASSERT_EQ(dummies(), 3);
-    EXPECT_NE(world().instancesOf(objLE_DummyJabbaBasic).back()->x, onGrid(x + 5));
+    const eng::Instance* free = world().instancesOf(objLE_DummyJabbaBasic).back();
+    EXPECT_NE(free->x, onGrid(x + 5));
+    EXPECT_EQ(free->bbox().bottom, y + 90) << "off the grid its feet are at the pointer";
+}
+
+// A gnome placed with the pointer on the ground's top stands on the ground, its ghost showing it there.
+TEST_F(EditorRoomTest, AnEnemyPlacedOnTheGroundStandsOnIt) {
+    enterAndSettle();
+    const double ground = onGrid(view().yview + 400);
+    world().instanceCreate(view().xview + 288, ground, objLEP_BlocksGrassMid);
+    brush(kBrushGnome);
+    for (double aim : {ground - 10, ground + 12}) {
+        clickAt(view().xview + 300, aim);
+        const eng::Instance* gnome = world().instancesOf(objLE_DummyJabbaBasic).back();
+        EXPECT_EQ(gnome->bbox().bottom, ground) << "aimed at " << aim;
+        EXPECT_FALSE(world().collisionRectangle(gnome->bbox().left, gnome->bbox().top, gnome->bbox().right - 1,
+                                                gnome->bbox().bottom - 1, objBlock1))
+            << "nothing of it in the ground";
+    }
 }
 
 TEST_F(EditorRoomTest, AOneOfItemEmptiesTheBrushAndItsGhostClearsThreeFramesLater) {
@@ -469,17 +489,36 @@ TEST_F(EditorRoomTest, AOneOfItemEmptiesTheBrushAndItsGhostClearsThreeFramesLate
     EXPECT_EQ(world().count(objLE_DummyPlayerBody1), 1);
 }
 
-TEST_F(EditorRoomTest, NothingIsPlacedThroughTheToolbarButOnTheHudBackdrop) {
+// A press on any of the GUI is meant for it: with a gnome on the brush, the toolbar, the tabs, the pager, the
+// HUD's backdrop and, with the Backgrounds tab open, the layer buttons, their remove buttons and the layer
+// arrows place nothing; the level just above the HUD takes the gnome.
+TEST_F(EditorRoomTest, AClickOnTheGuiPlacesNothing) {
     enterAndSettle();
+    auto pressInside = [this](const eng::Instance* b) {
+        const eng::BBox box = b->bbox();
+        clickAt((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    };
+    const eng::Instance* backgrounds = world().first(objBtnLE_Backgrounds);
+    ASSERT_NE(backgrounds, nullptr);
+    pressInside(backgrounds);
+    runFrames(12);
+    ASSERT_EQ(global().leCurrentGUI, 6);
     brush(kBrushGnome);
-    for (int button : {objBtnLE_Grid, objBtnLE_Settings, objBtnLE_Playtest, objBtnLE_Platforms, objBtnLE_Arrow1Right}) {
+    for (int button : {objBtnLE_BgUp, objBtnLE_BgDown, objBtnLE_B_Layer3, objBtnLE_B_RemoveBG, objBtnLE_Grid,
+                       objBtnLE_Settings, objBtnLE_Playtest, objBtnLE_Arrow1Right, objBtnLE_Platforms}) {
         const eng::Instance* b = world().first(button);
-        ASSERT_NE(b, nullptr);
-        const eng::SpriteInfo* s = world().registry().sprite(b->sprite_index);
-        clickAt(b->x - s->xorigin + 6, b->y - s->yorigin + 6);
+        ASSERT_NE(b, nullptr) << world().registry().object(button)->name;
+        pressInside(b);
         EXPECT_EQ(dummies(), 0) << world().registry().object(button)->name;
+        ASSERT_EQ(pointer()->myItemSprite, kBrushGnome) << "the brush is kept";
     }
-    clickAt(view().xview + 20, view().yview + view().hview - 20); // the HUD strip's left end
+    const double hudTop = view().yview + view().hview / 1.24;
+    for (double x : {view().xview + 4, view().xview + view().wview / 2, view().xview + view().wview - 4}) {
+        clickAt(x, hudTop + 2);
+        clickAt(x, view().yview + view().hview - 4);
+    }
+    EXPECT_EQ(dummies(), 0) << "the HUD's backdrop";
+    clickAt(view().xview + view().wview / 2, hudTop - 40);
     EXPECT_EQ(dummies(), 1);
 }
 

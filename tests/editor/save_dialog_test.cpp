@@ -115,11 +115,7 @@ TEST_F(SaveDialog, BlocksTheEditorAndEscapeLeavesItOpen) {
 TEST_F(SaveDialog, TheFieldTakesLowerCaseAndAtMost23Characters) {
     openDialog();
     auto* field = w().first<ObjLE_Save_Textfield>();
-    const long pressed = clickOn(objLE_Save_Textfield);
-    runToRoomFrame(pressed + 7);
-    EXPECT_EQ(field->activated, 0);
-    runToRoomFrame(pressed + 8);
-    EXPECT_EQ(field->activated, 1) << "typing starts 8 frames after the click";
+    EXPECT_EQ(field->activated, 1) << "typing from the moment the field shows";
     type("The Quick Brown Fox Jumps Over");
     run(1);
     EXPECT_EQ(w().input.keyboardString, "The Quick Brown Fox Jum") << "cut to 23 characters in the same frame";
@@ -132,26 +128,56 @@ TEST_F(SaveDialog, TheFieldTakesLowerCaseAndAtMost23Characters) {
     EXPECT_EQ(global().levelSaveName, "the quick brown fox jum");
 }
 
-TEST_F(SaveDialog, KeysTypedWhileIdleAreTakenByTheNextPressOutside) {
+// A click on the field, typing or idle, goes on typing 8 frames later with the name kept: nothing typed is lost.
+TEST_F(SaveDialog, AClickOnTheFieldGoesOnTypingWithTheNameKept) {
     openDialog();
-    type("Quiet");
+    auto* field = w().first<ObjLE_Save_Textfield>();
+    type("kept");
     run(1);
-    EXPECT_EQ(w().first<ObjLE_Save_Textfield>()->activated, 0);
+    const long typing = clickOn(objLE_Save_Textfield);
+    runToRoomFrame(typing + 8);
+    EXPECT_EQ(field->activated, 1);
+    EXPECT_EQ(w().input.keyboardString, "kept");
+    click(10, 10);
+    ASSERT_EQ(field->activated, 0);
+    const long idle = clickOn(objLE_Save_Textfield);
+    runToRoomFrame(idle + 7);
+    EXPECT_EQ(field->activated, 0);
+    runToRoomFrame(idle + 8);
+    EXPECT_EQ(field->activated, 1) << "typing again 8 frames after the click";
+    type(" on");
+    run(1);
     clickOn(objLE_Save_BtnCancel);
-    EXPECT_EQ(global().levelSaveName, "quiet");
+    EXPECT_EQ(global().levelSaveName, "kept on");
 }
 
-TEST_F(SaveDialog, ClickingTheFieldWhileTypingEmptiesIt) {
+// While typing, a caret blinks just right of the name, on for 30 frames and off for 30; an idle field has none.
+TEST_F(SaveDialog, TheFieldShowsABlinkingCaretWhileTyping) {
+    struct Bars : eng::Renderer {
+        std::vector<double> lefts;
+        void drawRectangle(double x1, double, double, double, int, double, bool) override { lefts.push_back(x1); }
+    } bars;
     openDialog();
-    clickOn(objLE_Save_Textfield);
-    run(8);
-    type("gone");
+    type("abc");
     run(1);
-    const long second = clickOn(objLE_Save_Textfield);
-    runToRoomFrame(second + 8);
     auto* field = w().first<ObjLE_Save_Textfield>();
-    EXPECT_EQ(field->activated, 0);
-    EXPECT_EQ(field->myvalue, "");
+    w().setRenderer(&bars);
+    int on = 0;
+    for (int k = 0; k < 60; ++k) {
+        bars.lefts.clear();
+        run(1);
+        if (bars.lefts.empty()) continue;
+        ++on;
+        EXPECT_GT(bars.lefts.back(), field->x) << "after the centred name";
+        EXPECT_LT(bars.lefts.back(), field->x + 40 * field->image_xscale);
+    }
+    EXPECT_EQ(on, 30);
+    click(10, 10);
+    bars.lefts.clear();
+    for (int k = 0; k < 60; ++k)
+        run(1);
+    EXPECT_TRUE(bars.lefts.empty());
+    w().setRenderer(nullptr);
 }
 
 TEST_F(SaveDialog, SavePressedWithNoNameShowsTheEmptyNamePanel) {

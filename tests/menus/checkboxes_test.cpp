@@ -1,5 +1,7 @@
 // The settings' check-boxes: each click flips its global and writes its key at once; the dialog and the erase
 // answers hold them; the boxes' own effects on the window, the gamepad poller and the music.
+#include <map>
+
 #include "menus/checkboxes.hpp"
 #include "tests/menus/menu_popup_fixture.hpp"
 
@@ -62,6 +64,39 @@ TEST(MenuCheck, TheFullScreenBoxSwitchesTheWindowAndFollowsItWithinFifteenFrames
     t.runFrames(15);
     EXPECT_EQ(t.global().fullScreen, before ? 1 : 0);
     EXPECT_EQ(t.world().first(objBtnChkFullscreen)->image_index, before ? 1 : 0);
+}
+
+// The settings room as it ships, in a window and full screen: every box grows in and comes to rest on its own
+// picture with its label, each label the same distance right of its box and level with its middle.
+TEST(MenuCheck, EveryBoxGrowsInAndShowsItsLabelBesideIt) {
+    struct Labels : eng::Renderer {
+        std::map<std::string, std::pair<double, double>> at;
+        void drawText(double x, double y, const std::vector<std::string>& lines, const eng::TextStyle& s) override {
+            if (lines.size() == 1 && s.valign == eng::VAlign::Middle) at[lines[0]] = {x, y};
+        }
+    };
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full screen" : "in a window");
+        MenuRoom t;
+        Labels labels;
+        labels.setFullScreen(full); // the window the boxes read
+        t.world().setRenderer(&labels);
+        t.game.startIn(rooMenuSettings);
+        t.runFrames(90);
+        const int resting = t.world().registry().spriteNumber("sprChkBox1");
+        for (int object : {objBtnChkFullscreen, objBtnChkTips, objBtnChkGamepad}) {
+            const auto* box = t.world().first<SettingCheckBox>(object);
+            ASSERT_NE(box, nullptr);
+            SCOPED_TRACE(box->myname);
+            EXPECT_EQ(box->sprite_index, resting);
+            const eng::BBox b = box->bbox();
+            ASSERT_EQ(labels.at.count(box->myname), 1u) << "its label is drawn";
+            EXPECT_DOUBLE_EQ(labels.at[box->myname].first - b.right, 16);
+            EXPECT_DOUBLE_EQ(labels.at[box->myname].second, (b.top + b.bottom) / 2);
+        }
+        EXPECT_EQ(t.world().first(objBtnChkFullscreen)->image_index, full ? 1 : 0);
+        t.world().setRenderer(nullptr);
+    }
 }
 
 TEST(MenuCheck, TheFullScreenAndGamepadBoxesExistOnlyOnTheDesktop) {

@@ -114,3 +114,36 @@ TEST_F(PlayFailure, AClickZOrAFaceButtonRestartsAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// Records the headline's font and where it is drawn.
+struct HeadlineSeen : eng::Renderer {
+    int font = -2;
+    double left = 0, scale = 0;
+    void drawText(double x, double, const std::vector<std::string>& lines, const eng::TextStyle& style) override {
+        if (lines.size() == 1 && lines[0] == "TIME PARADOX!") font = style.font, left = x, scale = style.xscale;
+    }
+};
+
+// The headline is drawn in the default font whatever was drawn before it, at its place left of the dialog's
+// centre, and kept inside the view when the dialog stands near the view's right edge.
+TEST_F(PlayFailure, TheHeadlineIsInItsOwnFontAndInsideTheView) {
+    failAfter(10);
+    HeadlineSeen seen;
+    world().setRenderer(&seen);
+    auto* dialog = world().first<ObjDiagFail>();
+    const eng::ViewInfo& v = world().views[0];
+    world().draw.setFont(fntBtnGUI1);
+    dialog->draw();
+    EXPECT_EQ(seen.font, fntDefault);
+    EXPECT_DOUBLE_EQ(seen.left, dialog->x - 192);
+    const double width = world().draw.textWidth("TIME PARADOX!") * 2.5;
+    dialog->x = v.xview + v.wview - 40;
+    dialog->draw();
+    EXPECT_LE(seen.left + width, v.xview + v.wview);
+    EXPECT_GE(seen.left, v.xview);
+    world().setRenderer(nullptr);
+}
+
+} // namespace
