@@ -1,0 +1,168 @@
+// How ground is drawn: cells that meet without a seam, runs of ground closed where they meet open space, an
+// underside where ground hangs over open space, and weather drawn behind the ground.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "content/ground_look.hpp"
+#include "platform/art/painter.hpp"
+#include "tests/content/content_fixture.hpp"
+
+using contenttest::ContentRoom;
+
+namespace {
+
+// How far apart two columns (or rows) of pictures are: the mean over their pixels of the largest difference
+// of a colour channel, counting only pixels that are painted in both.
+struct Line {
+    const art::Canvas* picture;
+    int index;
+    bool column;
+    art::Color at(int k) const { return column ? picture->pixel(index, k) : picture->pixel(k, index); }
+    int length() const { return column ? picture->height() : picture->width(); }
+};
+
+double gap(const Line& a, const Line& b) {
+    double sum = 0;
+    int n = 0;
+    for (int k = 0; k < std::min(a.length(), b.length()); ++k) {
+        const art::Color p = a.at(k), q = b.at(k);
+        if (p.a < 250 || q.a < 250) continue;
+        sum += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        ++n;
+    }
+    return n ? sum / n : 0;
+}
+
+// A join is seamless when the step across it is no bigger than the steps between the picture's own
+// neighbouring columns (a shaded or outlined edge is many times bigger).
+void expectSeamless(const art::Canvas& left, const art::Canvas& right, bool across, const std::string& what) {
+    const int last = across ? left.width() - 1 : left.height() - 1;
+    double inner = 0;
+    for (int k = 0; k < last; ++k)
+        inner = std::max(inner, gap({&left, k, across}, {&left, k + 1, across}));
+    const double join = gap({&left, last, across}, {&right, 0, across});
+    EXPECT_LE(join, inner + 4) << what << ": the join steps by " << join << ", the picture's own columns by at most "
+                               << inner;
+}
+
+const eng::SpriteInfo& sprite(const eng::Registry& r, const std::string& name) {
+    const eng::SpriteInfo* s = r.sprite(r.spriteNumber(name));
+    EXPECT_NE(s, nullptr) << name;
+    return *s;
+}
+
+struct GroundLook : ContentRoom {
+    const eng::Registry& registry() { return game.game->registry; }
+};
+
+TEST_F(GroundLook, CellsOfEveryWorldMeetTheirNeighboursWithoutASeam) {
+    for (const std::string look : {"Grass", "Snow", "Alien", "Sand"}) {
+        for (const std::string kind : {"Top", "Slab", "Tall", "Under"}) {
+            const eng::SpriteInfo& s = sprite(registry(), "sprGround" + kind + look);
+            for (int k = 0; k < 8; ++k)
+                expectSeamless(art::paintFrame(s, k), art::paintFrame(s, (k + 1) % 8), true,
+                               s.name + " cells " + std::to_string(k) + " and " + std::to_string((k + 1) % 8));
+            // A closed end is followed, or preceded, by any cell of the strip.
+            expectSeamless(art::paintFrame(s, 8), art::paintFrame(s, 5), true, s.name + " left end");
+            expectSeamless(art::paintFrame(s, 3), art::paintFrame(s, 9), true, s.name + " right end");
+        }
+        // The body's cells are pieces of one texture that repeats every 128 px both ways: each is the same
+        // as its place in a picture of two whole repeats.
+        const eng::SpriteInfo& fill = sprite(registry(), "sprGroundFill" + look);
+        art::Canvas whole(256, 256);
+        ground::paintBody(whole, ground::lookOfName(look), 0, 0);
+        for (int f = 0; f < 16; ++f) {
+            const art::Canvas cell = art::paintFrame(fill, f);
+            int differ = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    for (int repeat : {0, 128}) {
+                        const art::Color p = cell.pixel(x, y);
+                        const art::Color q = whole.pixel(f % 4 * 32 + x + repeat, f / 4 * 32 + y + repeat);
+                        differ += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 2;
+                    }
+            EXPECT_EQ(differ, 0) << fill.name << " cell " << f;
+        }
+        // The top's row of texture runs on into the body's first row.
+        expectSeamless(art::paintFrame(sprite(registry(), "sprGroundTop" + look), 2), art::paintFrame(fill, 4 + 2),
+                       false, look + " top into its body");
+        const eng::SpriteInfo& side = sprite(registry(), "sprGroundSide" + look);
+        for (int f = 0; f < 2; ++f)
+            expectSeamless(art::paintFrame(side, f), art::paintFrame(side, f), false, side.name + " down");
+    }
+}
+
+TEST_F(GroundLook, EditorPiecesAndMudTileWithThemselves) {
+    for (const char* name :
+         {"sprLEP_GrassMidX8", "sprLEP_SnowMidX8", "sprLEP_Grass3MidX8", "sprLEP_SandMidX8", "sprLEP_BlocksGrassMid",
+          "sprLEP_PlatformSnowMid", "sprLEP_PlatformTall3Mid", "sprMudBed", "sprOilBed"}) {
+        const art::Canvas c = art::paintFrame(sprite(registry(), name), 0);
+        expectSeamless(c, c, true, name);
+    }
+    const art::Canvas left = art::paintFrame(sprite(registry(), "sprLEP_BlocksGrassLeft"), 0);
+    const art::Canvas mid = art::paintFrame(sprite(registry(), "sprLEP_BlocksGrassMid"), 0);
+    const art::Canvas right = art::paintFrame(sprite(registry(), "sprLEP_BlocksGrassRight"), 0);
+    expectSeamless(left, mid, true, "left piece into a middle");
+    expectSeamless(mid, right, true, "middle into a right piece");
+}
+
+TEST_F(GroundLook, RunsCloseWhereTheyMeetOpenSpaceAndHangingGroundHasAnUnderside) {
+    // A floor of two pieces side by side; a ledge of snow over open space; a low ceiling of world 3: rock
+    // hanging from the room's top with a piece of ground under it; earth that ends just above the room's
+    // bottom.
+    start("instance objLEP_BlocksGrassMid 0 600 xscale 4\n"
+          "instance objLEP_GrassMidX8 128 600\n"
+          "instance objEarthFill 0 632 xscale 12 yscale 3\n"
+          "instance objLEP_BlocksSnowMid 1000 400 xscale 6\n"
+          "instance objEarthFill 1000 432 xscale 6 yscale 2\n"
+          "instance objEarthFill 2000 0 xscale 5 yscale 10\n"
+          "instance objLEP_BlocksGrass3Mid 2000 320 xscale 5\n"
+          "instance objLEP_BlocksSandLeft 3000 900\n"
+          "instance objEarthFill 3000 932 xscale 1 yscale 2.75\n");
+    runFrames(1);
+    auto pieces = world().instancesOf(objBlock1);
+    ASSERT_EQ(pieces.size(), 9u);
+    auto lookOf = [&](int k) { return static_cast<ObjGroundPiece*>(pieces[k])->look(); };
+    using Shape = ObjGroundPiece::Shape;
+
+    EXPECT_EQ(lookOf(0).shape, Shape::Top);
+    EXPECT_FALSE(lookOf(0).closedLeft) << "at the room's left edge the ground runs on";
+    EXPECT_FALSE(lookOf(0).closedRight) << "its neighbour continues it";
+    EXPECT_FALSE(lookOf(1).closedLeft);
+    EXPECT_TRUE(lookOf(1).closedRight) << "the run ends in open space";
+    const ObjGroundPiece::Look floor = lookOf(2);
+    EXPECT_EQ(floor.shape, Shape::Body);
+    EXPECT_EQ(std::count(floor.openBelow.begin(), floor.openBelow.end(), 1), 12) << "nothing under this earth";
+    EXPECT_EQ(floor.openRight, std::vector<std::uint8_t>(3, 1));
+
+    EXPECT_EQ(lookOf(3).look, ground::Look::Snow);
+    EXPECT_TRUE(lookOf(3).closedLeft && lookOf(3).closedRight) << "a ledge is closed at both ends";
+    const ObjGroundPiece::Look ledge = lookOf(4);
+    EXPECT_EQ(ledge.look, ground::Look::Snow) << "the earth takes the look of the ground on it";
+    EXPECT_EQ(ledge.openBelow, std::vector<std::uint8_t>(6, 1));
+    EXPECT_EQ(ledge.openLeft, std::vector<std::uint8_t>(2, 1));
+
+    EXPECT_EQ(lookOf(5).look, ground::Look::Alien) << "rock hanging from the top takes the look of what is under it";
+    EXPECT_EQ(lookOf(5).openBelow, std::vector<std::uint8_t>(5, 0)) << "the ground under it is its underside";
+    EXPECT_EQ(lookOf(6).shape, Shape::Underside) << "ground under rock, over open space, is the ceiling's edge";
+
+    EXPECT_EQ(lookOf(7).look, ground::Look::Sand);
+    EXPECT_TRUE(lookOf(7).closedLeft) << "a left piece is always a closed end";
+    EXPECT_EQ(lookOf(8).openBelow, std::vector<std::uint8_t>(1, 0)) << "earth that ends just above the bottom";
+}
+
+TEST_F(GroundLook, WeatherDropsAreDrawnBehindTheGround) {
+    const eng::Registry& r = registry();
+    double frontmostGround = -1e9;
+    for (int object : r.familyOf(objBlock1))
+        if (drawnInCells(object)) frontmostGround = std::max(frontmostGround, r.object(object)->depth);
+    for (int drop : {objRainDrop, objSnowDrop, objAcidDrop})
+        EXPECT_GT(r.object(drop)->depth, frontmostGround) << r.object(drop)->name << " is drawn over the earth";
+    // ...and behind the spikes, enemies and mushrooms that stand on it.
+    for (int standing : {objSpikes1, objMushroom1, objJabbaBasic, objEnemy1})
+        EXPECT_GT(r.object(objRainDrop)->depth, r.object(standing)->depth) << r.object(standing)->name;
+}
+
+} // namespace
