@@ -68,7 +68,7 @@ Color bodyColorAt(Look look, const art::Palette& p, double u, double v) {
     case Look::Sand: {
         // Sandstone strata, three to a texture, wavering a little.
         const double band = 0.5 + 0.5 * std::sin(2 * kPi * v / kPeriod * 3 + n1 * 2.4);
-        Color c = art::mix(p.soil, p.soilLight, 0.1 + 0.5 * band);
+        Color c = art::mix(art::mix(p.soil, p.soilDark, 0.35), p.soil, 0.1 + 0.6 * band);
         return art::mix(c, p.soilDark, std::max(0.0, n2 - 0.6) * 0.8);
     }
     }

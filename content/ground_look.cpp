@@ -1,6 +1,7 @@
 #include "content/ground_look.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -36,6 +37,15 @@ const eng::Instance* groundAt(const eng::Instance& self, double px, double py) {
     return nullptr;
 }
 
+// The world a level room belongs to, by its name ("rooW2_..."); else the world being played.
+int worldOfRoom(const GameObject& self) {
+    const eng::RoomInfo* room = self.game().registry.room(self.world().room());
+    if (room && room->name.rfind("rooW", 0) == 0 && room->name.size() > 4 &&
+        std::isdigit(static_cast<unsigned char>(room->name[4])))
+        return room->name[4] - '0';
+    return static_cast<int>(self.global.currentWorld);
+}
+
 ObjGroundPiece::Shape shapeOfName(const std::string& name) {
     if (name == "objEarthFill") return ObjGroundPiece::Shape::Body;
     if (name.find("Tall") != std::string::npos) return ObjGroundPiece::Shape::Tall;
@@ -62,7 +72,7 @@ const ObjGroundPiece::Look& ObjGroundPiece::look() {
     const bool roomBottom = b.bottom >= w.room_height - kNearRoomBottom;
     if (look_.shape == Shape::Body) {
         // The earth takes the look of the ground it lies under (or over, or beside), else its world's.
-        look_.look = ground::lookOfWorld(static_cast<int>(global.currentWorld));
+        look_.look = ground::lookOfWorld(worldOfRoom(*this));
         for (auto [px, py] :
              {std::pair{cx, b.top - 0.5}, {cx, b.bottom + 0.5}, {b.left - 0.5, cy}, {b.right + 0.5, cy}})
             if (const eng::Instance* g = groundAt(*this, px, py); g && g->object_index != objEarthFill) {
