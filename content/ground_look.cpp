@@ -113,8 +113,10 @@ void ObjGroundPiece::draw() {
     vl -= kViewMargin, vt -= kViewMargin, vr += kViewMargin, vb += kViewMargin;
     if (b.empty || b.right < vl || b.left > vr || b.bottom < vt || b.top > vb) return;
     const int look = static_cast<int>(l.look);
+    // Every cell of a piece in view is drawn, none left out: the window matches an instance's drawing calls
+    // across two frames by their order, to draw the moments between them, so the calls must not shift as the
+    // view scrolls.
     auto cell = [&](int sprite, int frame, double x, double y, double xs, double ys) {
-        if (x + kCell * xs < vl || x > vr || y + kCell * 2 * ys < vt || y > vb) return;
         w.draw.spriteExt(sprite, frame, x, y, xs, ys, 0, image_blend, image_alpha);
     };
     auto endFrame = [](bool first, bool last, bool closeLeft, bool closeRight, int inner) {

@@ -166,3 +166,38 @@ TEST_F(GroundLook, WeatherDropsAreDrawnBehindTheGround) {
 }
 
 } // namespace
+
+namespace {
+
+// Records the ground cells one piece draws in a frame.
+struct CellCounter : eng::Renderer {
+    std::int64_t current = 0, watched = 0;
+    std::vector<std::pair<double, double>> cells;
+    void setCurrentInstance(std::int64_t instance) override { current = instance; }
+    void drawSprite(int, int, double x, double y, double, double, double, int, double) override {
+        if (current == watched) cells.emplace_back(x, y);
+    }
+};
+
+TEST_F(GroundLook, APieceDrawsTheSameCellsWhereverTheViewStandsOverIt) {
+    // The window draws the moments between two frames by matching each instance's calls in order: a piece
+    // that left out the cells outside the view would shift them as the view scrolls.
+    start("instance objEarthFill 0 600 xscale 100 yscale 4\n");
+    CellCounter counter;
+    counter.watched = world().first(objEarthFill)->id;
+    world().setRenderer(&counter);
+    world().viewsEnabled = true;
+    std::vector<std::vector<std::pair<double, double>>> seen;
+    for (double xview : {0.0, 1000.0, 2176.0}) {
+        world().views[0].xview = xview;
+        counter.cells.clear();
+        runFrames(1);
+        seen.push_back(counter.cells);
+    }
+    world().setRenderer(nullptr);
+    EXPECT_EQ(seen[0].size(), 300u + 100u + 4u) << "three rows of earth, the underside and the open side";
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(seen[2], seen[0]);
+}
+
+} // namespace
