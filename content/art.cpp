@@ -1,6 +1,7 @@
 // The pictures of the ice and special blocks, hazards, weather drops, mushrooms and decorations.
 #include "content/art.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string_view>
@@ -128,8 +129,8 @@ void paintFallenSpike(Canvas& c, int, const SpriteInfo& s) {
 void paintWeather(Canvas& c, int frame, const SpriteInfo& s) {
     const double w = s.width, h = s.height, k = frame ? 0.85 : 1.0;
     if (named(s, "Snow")) {
-        const double r = 4.6 * k;
-        c.circle(w / 2, h / 2, r + 1.3, art::Color::hex(0x6f86a8, 190));
+        const double r = std::min(5.6, w / 2 - 1.6) * k;
+        c.circle(w / 2, h / 2, r + 1.5, art::Color::hex(0x6f86a8, 200));
         c.fill(art::Path().circle(w / 2, h / 2, r),
                art::Paint::radial({w / 2 - 1, h / 2 - 1}, r, art::kWhite, art::Color::hex(0xdbe8f6)));
         return;

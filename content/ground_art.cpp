@@ -22,10 +22,10 @@ using art::Path;
 using art::Point;
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kPeriod = kTextureCells * kCell; // the body texture repeats every 128 px
-constexpr double kLipTop = 4;                  // blades and lumps stand this high over the lip
-constexpr double kLip = 10;                    // the lip's thickness, the same on every piece of a world
-constexpr double kInset = 1.5;                 // a closed end's edge stands this far in, room for its outline
+constexpr int kPeriodX = kTextureColumns * kCell, kPeriod = kTextureRows * kCell; // the body texture's repeat
+constexpr double kLipTop = 4;  // blades and lumps stand this high over the lip
+constexpr double kLip = 10;    // the lip's thickness, the same on every piece of a world
+constexpr double kInset = 1.5; // a closed end's edge stands this far in, room for its outline
 
 int wrap(int v, int n) {
     return ((v % n) + n) % n;
@@ -35,12 +35,14 @@ std::uint32_t seedOf(Look look) {
     return 7919u * (static_cast<std::uint32_t>(look) + 3);
 }
 
-// Value noise that repeats every 128 px both ways, with `lattice` cells across the period.
+// Value noise that repeats as the body texture does, with `lattice` cells down its period (twice as many
+// across).
 double periodicNoise(double x, double y, int lattice, std::uint32_t seed) {
     const double size = static_cast<double>(kPeriod) / lattice;
     const double gx = x / size, gy = y / size;
     const int ix = static_cast<int>(std::floor(gx)), iy = static_cast<int>(std::floor(gy));
-    auto at = [&](int i, int j) { return art::noise(wrap(i, lattice), wrap(j, lattice), seed); };
+    const int across = lattice * kPeriodX / kPeriod;
+    auto at = [&](int i, int j) { return art::noise(wrap(i, across), wrap(j, lattice), seed); };
     auto smooth = [](double t) { return t * t * (3 - 2 * t); };
     const double u = smooth(gx - ix), v = smooth(gy - iy);
     return (at(ix, iy) * (1 - u) + at(ix + 1, iy) * u) * (1 - v) +
@@ -75,17 +77,17 @@ Color bodyColorAt(Look look, const art::Palette& p, double u, double v) {
     return p.soil;
 }
 
-// Pebbles, ice flecks, crystals: scattered over the 128-px texture and drawn wrapped, so they cross cell edges
+// Pebbles, ice flecks, crystals: scattered over the texture and drawn wrapped, so they cross cell edges
 // and still meet themselves.
 void paintPebbles(Canvas& c, Look look, const art::Palette& p, int tx, int ty) {
     const std::uint32_t seed = seedOf(look) + 11;
-    const int count = look == Look::Sand ? 8 : 12;
-    const int ox = wrap(tx, kPeriod), oy = wrap(ty, kPeriod);
+    const int count = look == Look::Sand ? 16 : 24;
+    const int ox = wrap(tx, kPeriodX), oy = wrap(ty, kPeriod);
     for (int i = 0; i < count; ++i) {
         const double r = 1.4 + art::noise(i, 3, seed) * 2.2;
-        const double px = art::noise(i, 1, seed) * kPeriod, py = art::noise(i, 2, seed) * kPeriod;
+        const double px = art::noise(i, 1, seed) * kPeriodX, py = art::noise(i, 2, seed) * kPeriod;
         const bool light = art::noise(i, 4, seed) < 0.4;
-        for (double x = px - ox - kPeriod; x < c.width() + kPeriod; x += kPeriod)
+        for (double x = px - ox - kPeriodX; x < c.width() + kPeriodX; x += kPeriodX)
             for (double y = py - oy - kPeriod; y < c.height() + kPeriod; y += kPeriod) {
                 if (x < -8 || y < -8 || x > c.width() + 8 || y > c.height() + 8) continue;
                 if (look == Look::Alien && light) {
@@ -171,10 +173,11 @@ struct Ends {
     bool left = false, right = false;
 };
 Ends endsOf(int frame) {
-    return {frame == kLeftEnd || frame == kBothEnds, frame == kRightEnd || frame == kBothEnds};
+    const int ends = frame / kStripCells * kStripCells;
+    return {ends == kLeftEnd || ends == kBothEnds, ends == kRightEnd || ends == kBothEnds};
 }
 int cellOf(int frame) {
-    return frame < kStripCells ? frame : 0;
+    return frame % kStripCells;
 }
 
 // Darkens the body towards a closed end, as the side of a rock turned from the light.
@@ -372,7 +375,7 @@ void paintSideCell(Canvas& c, int frame, const eng::SpriteInfo& s) {
 
 // One cell of the body texture; the rows start one cell down, under the tops' own row.
 void paintFillCell(Canvas& c, int frame, const eng::SpriteInfo& s) {
-    paintBody(c, lookOfName(s.name), (frame % kTextureCells) * kCell, (frame / kTextureCells) * kCell);
+    paintBody(c, lookOfName(s.name), (frame % kTextureColumns) * kCell, (frame / kTextureColumns) * kCell);
 }
 
 // The editor's pieces and the plain block, made of the cells: a strip piece is its 8 cells, a single piece
@@ -383,7 +386,7 @@ void paintPiece(Canvas& c, int, const eng::SpriteInfo& s) {
     const int frame = has(s.name, "Left") ? kLeftEnd : has(s.name, "Right") ? kRightEnd : 0;
     for (int x = 0; x < s.width; x += kCell) {
         Canvas cell(kCell, s.height);
-        paintStripFrame(cell, look, piece, s.width > kCell ? x / kCell : frame);
+        paintStripFrame(cell, look, piece, s.width > kCell ? x / kCell : frame + x / kCell);
         c.draw(cell, x, 0);
     }
 }
@@ -432,7 +435,7 @@ void paintBody(Canvas& c, Look look, int tx, int ty) {
     const art::Palette& p = art::palette(themeOf(look));
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x)
-            c.setPixel(x, y, bodyColorAt(look, p, wrap(tx + x, kPeriod) + 0.5, wrap(ty + y, kPeriod) + 0.5));
+            c.setPixel(x, y, bodyColorAt(look, p, wrap(tx + x, kPeriodX) + 0.5, wrap(ty + y, kPeriod) + 0.5));
     paintPebbles(c, look, p, tx, ty);
 }
 

@@ -3,8 +3,8 @@
 // texture, undersides and sides, per world) and the editor's pieces, which are painted from the same cells.
 //
 // Every cell is painted so that it meets its neighbours without a seam: along a run of ground the left column
-// of a cell matches the right column of the cell before it, and the body's texture repeats every 128 px in
-// both directions.
+// of a cell matches the right column of the cell before it, and the body's texture repeats every 256 px across
+// and 128 px down.
 #include <cstdint>
 #include <string_view>
 
@@ -13,11 +13,14 @@
 
 namespace ground {
 
-// The cells of a 256-px strip (frames 0-7 of a top), then its closed ends.
+// The cells of a 256-px strip (frames 0-7 of a top), then the same cells closed at their left end (8-15), at
+// their right end (16-23) and at both (24-31): a run closes on the cell its grid place gives, so that the
+// body's texture runs on into the end.
 inline constexpr int kStripCells = 8;
-inline constexpr int kLeftEnd = 8, kRightEnd = 9, kBothEnds = 10;
-// The body texture: 4 x 4 cells of 32 px.
-inline constexpr int kTextureCells = 4;
+inline constexpr int kLeftEnd = 8, kRightEnd = 16, kBothEnds = 24;
+// The body texture: 8 cells of 32 px across (one strip's width, so that a top's cells carry its columns) and 4
+// down.
+inline constexpr int kTextureColumns = 8, kTextureRows = 4;
 inline constexpr int kCell = 32;
 
 // The look of a world's ground: 0 the meadow, 1 the snow, 2 the squids' planet, 3 the desert.

@@ -89,6 +89,7 @@ const ObjGroundPiece::Look& ObjGroundPiece::look() {
         for (int c = 0; c < cols; ++c) {
             const double x = std::min(b.left + c * kCell + kCell / 2, b.right - 0.5);
             look_.openBelow.push_back(!roomBottom && !groundAt(*this, x, b.bottom + 0.5));
+            look_.openAbove.push_back(b.top > 0 && !groundAt(*this, x, b.top - 0.5));
         }
         return look_;
     }
@@ -119,9 +120,9 @@ void ObjGroundPiece::draw() {
     auto cell = [&](int sprite, int frame, double x, double y, double xs, double ys) {
         w.draw.spriteExt(sprite, frame, x, y, xs, ys, 0, image_blend, image_alpha);
     };
-    auto endFrame = [](bool first, bool last, bool closeLeft, bool closeRight, int inner) {
+    auto endFrame = [](bool first, bool last, bool closeLeft, bool closeRight, int cell) {
         const bool left = first && closeLeft, right = last && closeRight;
-        return left && right ? ground::kBothEnds : left ? ground::kLeftEnd : right ? ground::kRightEnd : inner;
+        return cell + (left && right ? ground::kBothEnds : left ? ground::kLeftEnd : right ? ground::kRightEnd : 0);
     };
     const double width = b.right - b.left, height = b.bottom - b.top;
 
@@ -164,7 +165,8 @@ void ObjGroundPiece::draw() {
         return offRight ? 1.0 : cw / kCell;
     };
     auto fillFrame = [&](double x, int row) {
-        return wrap(gridCell(x), ground::kTextureCells) + ground::kTextureCells * wrap(row + 1, ground::kTextureCells);
+        return wrap(gridCell(x), ground::kTextureColumns) +
+               ground::kTextureColumns * wrap(row + 1, ground::kTextureRows);
     };
     int row = 0;
     for (double y = b.top; y < bodyBottom - 0.01; y += kCell, ++row) {
@@ -189,6 +191,12 @@ void ObjGroundPiece::draw() {
         if (l.openLeft[edge]) cell(sprGroundSideGrass + look, 0, b.left, y, 1, ys);
         if (l.openRight[edge]) cell(sprGroundSideGrass + look, 1, b.right - kCell / 2, y, 1, ys);
     }
+    // An open top is edged with the side's picture turned to lie along it.
+    for (int c = 0; c < cols; ++c)
+        if (l.openAbove[c]) {
+            const double x = b.left + c * kCell, cw = columnScale(c) * kCell;
+            w.draw.spriteExt(sprGroundSideGrass + look, 0, x + cw, b.top, 1, cw / kCell, -90, image_blend, image_alpha);
+        }
     if (overOpen) {
         const bool openLeft = l.openLeft.back(), openRight = l.openRight.back();
         for (int c = 0; c < cols; ++c) {

@@ -25,6 +25,7 @@ struct ObjGroundPiece : ObjBlock1 {
         bool closedLeft = false, closedRight = false;  // a top's ends
         std::vector<std::uint8_t> openLeft, openRight; // a body's sides, per 32-px row
         std::vector<std::uint8_t> openBelow;           // a body's bottom, per 32-px column
+        std::vector<std::uint8_t> openAbove;           // a body's top (a pit's floor under spikes), per column
     };
     const Look& look();
 

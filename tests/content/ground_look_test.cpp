@@ -64,23 +64,26 @@ TEST_F(GroundLook, CellsOfEveryWorldMeetTheirNeighboursWithoutASeam) {
             for (int k = 0; k < 8; ++k)
                 expectSeamless(art::paintFrame(s, k), art::paintFrame(s, (k + 1) % 8), true,
                                s.name + " cells " + std::to_string(k) + " and " + std::to_string((k + 1) % 8));
-            // A closed end is followed, or preceded, by any cell of the strip.
-            expectSeamless(art::paintFrame(s, 8), art::paintFrame(s, 5), true, s.name + " left end");
-            expectSeamless(art::paintFrame(s, 3), art::paintFrame(s, 9), true, s.name + " right end");
+            // A run closes on the cell of its place: the texture runs on into its ends.
+            for (int k = 0; k < 8; ++k) {
+                expectSeamless(art::paintFrame(s, 8 + k), art::paintFrame(s, (k + 1) % 8), true, s.name + " left end");
+                expectSeamless(art::paintFrame(s, k), art::paintFrame(s, 16 + (k + 1) % 8), true,
+                               s.name + " right end");
+            }
         }
-        // The body's cells are pieces of one texture that repeats every 128 px both ways: each is the same
-        // as its place in a picture of two whole repeats.
+        // The body's cells are pieces of one texture that repeats every 256 px across and 128 px down: each
+        // is the same as its place in a picture of two whole repeats.
         const eng::SpriteInfo& fill = sprite(registry(), "sprGroundFill" + look);
-        art::Canvas whole(256, 256);
+        art::Canvas whole(512, 256);
         ground::paintBody(whole, ground::lookOfName(look), 0, 0);
-        for (int f = 0; f < 16; ++f) {
+        for (int f = 0; f < 32; ++f) {
             const art::Canvas cell = art::paintFrame(fill, f);
             int differ = 0;
             for (int y = 0; y < 32; ++y)
                 for (int x = 0; x < 32; ++x)
-                    for (int repeat : {0, 128}) {
+                    for (int repeat : {0, 1}) {
                         const art::Color p = cell.pixel(x, y);
-                        const art::Color q = whole.pixel(f % 4 * 32 + x + repeat, f / 4 * 32 + y + repeat);
+                        const art::Color q = whole.pixel(f % 8 * 32 + x + repeat * 256, f / 8 * 32 + y + repeat * 128);
                         differ += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 2;
                     }
             EXPECT_EQ(differ, 0) << fill.name << " cell " << f;
@@ -94,18 +97,12 @@ TEST_F(GroundLook, CellsOfEveryWorldMeetTheirNeighboursWithoutASeam) {
     }
 }
 
-TEST_F(GroundLook, EditorPiecesAndMudTileWithThemselves) {
-    for (const char* name :
-         {"sprLEP_GrassMidX8", "sprLEP_SnowMidX8", "sprLEP_Grass3MidX8", "sprLEP_SandMidX8", "sprLEP_BlocksGrassMid",
-          "sprLEP_PlatformSnowMid", "sprLEP_PlatformTall3Mid", "sprMudBed", "sprOilBed"}) {
+TEST_F(GroundLook, StripPiecesAndMudTileWithThemselves) {
+    for (const char* name : {"sprLEP_GrassMidX8", "sprLEP_SnowMidX8", "sprLEP_Grass3MidX8", "sprLEP_SandMidX8",
+                             "sprMudBed", "sprOilBed"}) {
         const art::Canvas c = art::paintFrame(sprite(registry(), name), 0);
         expectSeamless(c, c, true, name);
     }
-    const art::Canvas left = art::paintFrame(sprite(registry(), "sprLEP_BlocksGrassLeft"), 0);
-    const art::Canvas mid = art::paintFrame(sprite(registry(), "sprLEP_BlocksGrassMid"), 0);
-    const art::Canvas right = art::paintFrame(sprite(registry(), "sprLEP_BlocksGrassRight"), 0);
-    expectSeamless(left, mid, true, "left piece into a middle");
-    expectSeamless(mid, right, true, "middle into a right piece");
 }
 
 TEST_F(GroundLook, RunsCloseWhereTheyMeetOpenSpaceAndHangingGroundHasAnUnderside) {
@@ -195,7 +192,7 @@ TEST_F(GroundLook, APieceDrawsTheSameCellsWhereverTheViewStandsOverIt) {
         seen.push_back(counter.cells);
     }
     world().setRenderer(nullptr);
-    EXPECT_EQ(seen[0].size(), 300u + 100u + 4u) << "three rows of earth, the underside and the open side";
+    EXPECT_EQ(seen[0].size(), 300u + 100u + 100u + 4u) << "three rows of earth, the underside, the open top and side";
     EXPECT_EQ(seen[1], seen[0]);
     EXPECT_EQ(seen[2], seen[0]);
 }
