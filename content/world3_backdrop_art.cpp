@@ -1,7 +1,7 @@
 // World 3's backdrop, the squids' planet: a violet sky with stars and a green aurora (layer 0), drifting gas
 // clouds (1), a ringed planet and moons with a far saucer fleet (2), the far spires of the squid city (3), its
 // towers with lit windows and beacons (4), near rocks with glass domes, glow-pods and lamp posts (5), and
-// the acid lake that lies under the walkways (6, the nearest; its surface is the top of the picture). Every layer but
+// the lake that lies under the walkways (6, the nearest; its surface is the top of the picture). Every layer but
 // the sky is tiled sideways, so each painting meets itself at its left and right edges: skylines are sums of whole
 // waves across the width and the things that cross an edge are painted on both sides.
 #include <cmath>
@@ -255,31 +255,32 @@ void paintDomesNear(Canvas& c, const BackgroundInfo& b) {
 void paintAcidNear(Canvas& c, const BackgroundInfo& b) {
     const double w = b.width, h = b.height;
     const double surface = 6;
-    // The acid: a glowing lime lake, lighter at its rippling surface, with bubbles.
+    // The lake: deep teal water, lighter at its rippling surface, with bubbles. Not lime and not glowing: the
+    // planet's lime is its spikes' colour.
     std::vector<art::Point> lake;
     for (int x = 0; x <= b.width; x += 8)
         lake.push_back({double(x), surface + 4 * std::sin(x / w * 2 * eng::kPi * 12)});
     lake.push_back({w, h});
     lake.push_back({0, h});
     c.fill(Path().polygon(lake),
-           Paint::linear({0, surface}, Color::hex(0x6ed83a), {0, surface + 110}, Color::hex(0x1c4a30)));
+           Paint::linear({0, surface}, Color::hex(0x3a9cb0), {0, surface + 110}, Color::hex(0x142a4a)));
     // Slow dark swirls under the surface.
     for (int k = 0; k < 14; ++k) {
         const double sx = art::noise(k, 5, 362) * w, sy = surface + 24 + art::noise(k, 6, 362) * (h - surface - 40);
         const double len = 40 + art::noise(k, 7, 362) * 80;
         wrapped(w, [&](double shift) {
             c.fill(Path().polyline({{sx + shift, sy}, {sx + shift + len * 0.5, sy - 5}, {sx + shift + len, sy}}, 3),
-                   Color::hex(0x0e2a1c, 70));
+                   Color::hex(0x0a1830, 70));
         });
     }
     std::vector<art::Point> shine;
     for (int x = 0; x <= b.width; x += 8)
         shine.push_back({double(x), surface + 2 + 4 * std::sin(x / w * 2 * eng::kPi * 12)});
-    c.fill(Path().polyline(shine, 3), Color::hex(0xeaffd0, 200));
+    c.fill(Path().polyline(shine, 3), Color::hex(0xcdf2ff, 200));
     for (int k = 0; k < 40; ++k) {
         const double bx = art::noise(k, 1, 361) * w, by = surface + 12 + art::noise(k, 2, 361) * (h - surface - 20);
         const double r = 1.5 + art::noise(k, 3, 361) * 4;
-        wrapped(w, [&](double shift) { c.circle(bx + shift, by, r, Color::hex(0xeaffd0, 120)); });
+        wrapped(w, [&](double shift) { c.circle(bx + shift, by, r, Color::hex(0xcdf2ff, 110)); });
     }
 }
 
