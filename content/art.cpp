@@ -60,13 +60,13 @@ void paintBedAt(Canvas& c, const SpriteInfo& s, double x0, bool left, bool right
     std::vector<art::Point> pts{{l, ground - 2}, {r, ground - 2}};
     for (int i = 64; i >= 0; --i) {
         const double x = l + (r - l) * i / 64;
-        pts.push_back({x, ground + 10 + 2.5 * std::sin(2 * std::numbers::pi * x / 32)});
+        pts.push_back({x, ground + 13.5 + 1.5 * std::sin(2 * std::numbers::pi * x / 32)});
     }
     art::Path bed;
     bed.polygon(pts);
-    if (left) bed.ellipse(l, ground + 4, 12, 6);
-    if (right) bed.ellipse(r, ground + 4, 12, 6);
-    c.fill(bed, art::Paint::linear({0, ground - 2}, body, {0, ground + 12}, deep));
+    if (left) bed.ellipse(l, ground + 5.5, 12, 7.5);
+    if (right) bed.ellipse(r, ground + 5.5, 12, 7.5);
+    c.fill(bed, art::Paint::linear({0, ground - 2}, body, {0, ground + 15}, deep));
     for (int m = 0; m < 4; ++m) {
         const double gx = x0 + 16 + 32 * m;
         if ((left && gx < l) || (right && gx > r)) continue;
