@@ -27,8 +27,7 @@ void paintFragileIce(Canvas& c, int frame, const SpriteInfo& s) {
         c.line(6 + k * 6, 2, 12 + k * 5, s.height - 3, 1.5, art::darken(p.stone, 0.3));
     if (frame >= 5) {
         c.clear();
-        for (int k = 0; k < 4; ++k)
-            c.circle(5 + k * 7, s.height - 4, 2.5, p.surfaceLight);
+        for (int k = 0; k < 4; ++k) c.circle(5 + k * 7, s.height - 4, 2.5, p.surfaceLight);
     } else {
         c.tint(art::kWhite, 1.0 - frame * 0.12);
     }
@@ -100,10 +99,8 @@ void paintPuddle(Canvas& c, int, const SpriteInfo& s) {
 
 // Hazards: rows of spikes, each kind in its world's colours; icicles hang or point up.
 void paintSpikeRow(Canvas& c, int, const SpriteInfo& s) {
-    art::Theme theme = named(s, "3")   ? art::Theme::Alien
-                       : named(s, "5") ? art::Theme::Western
-                       : named(s, "2") ? art::Theme::Snow
-                                       : art::Theme::Grass;
+    art::Theme theme = named(s, "3") ? art::Theme::Alien : named(s, "5") ? art::Theme::Western
+                       : named(s, "2") ? art::Theme::Snow : art::Theme::Grass;
     const art::Palette& p = art::palette(theme);
     const bool hanging = named(s, "Reverse");
     // A hanging row is painted upright at the bottom and mirrored, so that its base meets the ceiling.
@@ -155,8 +152,7 @@ void paintMushroom(Canvas& c, int frame, const SpriteInfo& s) {
     c.roundRect(w / 2 - 10, h - 28 * squash, 20, 28 * squash, 6, art::Color::hex(0xf3e6c8));
     c.fill(art::Path().pie(w / 2, h - 24 * squash, w / 2 - 8, (h - 28) * squash, 180, 360),
            art::Paint::linear({0, 0}, art::lighten(cap, 0.2), {0, h}, art::darken(cap, 0.25)));
-    for (int k = 0; k < 3; ++k)
-        c.circle(w / 2 - 22 + k * 22, h - 44 * squash, 5, art::kWhite);
+    for (int k = 0; k < 3; ++k) c.circle(w / 2 - 22 + k * 22, h - 44 * squash, 5, art::kWhite);
     if (named(s, "Super")) art::paintStar(c, w / 2, h - 52 * squash, 7, p.glow);
     art::finish(c, p);
 }
@@ -198,8 +194,7 @@ void paintEye(Canvas& c, int, const SpriteInfo& s) {
 void registerContentArt() {
     art::registerPainter("sprBlock3Snow", paintFragileIce);
     art::registerPainter("sprBlockSwitchedSnow1", paintFragileIce);
-    for (const char* n : {"sprBlockHidden1", "sprBlockHidden2", "sprBlockHidden3"})
-        art::registerPainter(n, paintHiddenBlock);
+    for (const char* n : {"sprBlockHidden1", "sprBlockHidden2", "sprBlockHidden3"}) art::registerPainter(n, paintHiddenBlock);
     art::registerPainter("sprBlockLeapOfFaith", paintLeapBlock);
     art::registerPainter("sprBlockLeapOfFaithDestroyer", paintLeapBlock);
     art::registerPainter("sprQuicksand1", paintPuddle);

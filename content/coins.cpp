@@ -52,9 +52,7 @@ std::map<std::string, double> readMapText(const std::string& text) {
 }
 } // namespace
 
-std::filesystem::path preCoinsFile(const eng::World& world) {
-    return world.dataFolder / kPreCoinsFileName;
-}
+std::filesystem::path preCoinsFile(const eng::World& world) { return world.dataFolder / kPreCoinsFileName; }
 
 // ---- uncollected coin ----
 
@@ -75,9 +73,7 @@ void ObjCoin::touchPlayer(eng::Instance&) {
     alarm[0] = kParadoxDelay;
 }
 
-void ObjCoin::alarm0() {
-    raiseTimeParadox(*this, kCoinTakenCode, kCoinTakenReason);
-}
+void ObjCoin::alarm0() { raiseTimeParadox(*this, kCoinTakenCode, kCoinTakenReason); }
 
 // ---- collected coin ----
 

@@ -30,7 +30,7 @@ struct ObjCoin : GameObject {
     void touchPlayer(eng::Instance& player); // taken: faint, and the paradox 15 frames later
     void alarm0();                           // the paradox of the taken coin
 
-  protected:
+protected:
     bool taken() const { return mask_index == sprNothing; }
     void take(); // the empty mask, faint, the pickup sound
 };
@@ -58,7 +58,7 @@ struct ObjCoinPre : GameObject {
     void touchPlayer(eng::Instance& player); // taken without a paradox (forward play)
     void roomEnd();                          // records the coin (forward play)
 
-  protected:
+protected:
     virtual int number() const = 0;
     std::string section() const { return "coin" + std::to_string(number()); }
 };
@@ -67,7 +67,7 @@ template <int Object, int Number> struct PrologueCoin : ObjCoinPre {
     static constexpr int object = Object;
     using ObjCoinPre::ObjCoinPre;
 
-  protected:
+protected:
     int number() const override { return Number; }
 };
 using ObjCoinPre1 = PrologueCoin<objCoinPre1, 1>;

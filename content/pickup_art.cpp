@@ -13,9 +13,7 @@ namespace {
 using art::Canvas;
 using eng::SpriteInfo;
 
-bool named(const SpriteInfo& s, std::string_view part) {
-    return s.name.find(part) != std::string::npos;
-}
+bool named(const SpriteInfo& s, std::string_view part) { return s.name.find(part) != std::string::npos; }
 
 // The coin turns once over its frames; the faint look of a collected coin is its alpha, not its picture.
 void paintCoinSprite(Canvas& c, int frame, const SpriteInfo& s) {
@@ -70,13 +68,8 @@ void paintExtraLife(Canvas& c, int, const SpriteInfo& s) {
     const art::Palette& p = art::palette(art::Theme::Grass);
     const double cx = s.width / 2.0, cy = s.height / 2.0;
     art::Color red = art::Color::hex(0xe8324a);
-    c.fill(art::Path()
-               .moveTo(cx, cy + 13)
-               .quadTo(cx - 18, cy, cx - 12, cy - 9)
-               .quadTo(cx - 4, cy - 14, cx, cy - 5)
-               .quadTo(cx + 4, cy - 14, cx + 12, cy - 9)
-               .quadTo(cx + 18, cy, cx, cy + 13)
-               .close(),
+    c.fill(art::Path().moveTo(cx, cy + 13).quadTo(cx - 18, cy, cx - 12, cy - 9).quadTo(cx - 4, cy - 14, cx, cy - 5)
+               .quadTo(cx + 4, cy - 14, cx + 12, cy - 9).quadTo(cx + 18, cy, cx, cy + 13).close(),
            art::Paint::linear({0, cy - 14}, art::lighten(red, 0.3), {0, cy + 13}, art::darken(red, 0.25)));
     c.circle(cx - 7, cy - 5, 2.5, art::kWhite.withAlpha(0.8));
     art::finish(c, p);
@@ -98,8 +91,7 @@ void paintSwitch(Canvas& c, int frame, const SpriteInfo& s) {
 void paintGate(Canvas& c, int, const SpriteInfo& s) {
     const art::Palette& p = art::palette(art::Theme::Alien);
     art::paintBlock(c, p, art::BlockStyle::Metal, 0, 0, s.width, s.height);
-    for (int k = 1; k < 4; ++k)
-        c.rect(4, k * s.height / 4.0 - 2, s.width - 8, 4, p.hazard.withAlpha(0.7));
+    for (int k = 1; k < 4; ++k) c.rect(4, k * s.height / 4.0 - 2, s.width - 8, 4, p.hazard.withAlpha(0.7));
     art::finish(c, p, 1);
 }
 
@@ -203,8 +195,7 @@ void registerPickupArt() {
     art::registerPainter("sprLaserBeam1", paintBeam);
     art::registerPainter("sprOilSplat", paintSplash);
     art::registerPainter("sprMudSplat", paintSplash);
-    for (const char* n : {"sprHidden1", "sprHidden2", "sprHidden3"})
-        art::registerPainter(n, paintTreasure);
+    for (const char* n : {"sprHidden1", "sprHidden2", "sprHidden3"}) art::registerPainter(n, paintTreasure);
     art::registerPainter("sprSecretFound", paintSecretLabel);
     art::registerPainter("sprTurnAroundSign", paintSign);
     art::registerPainter("sprChest1", paintChest);

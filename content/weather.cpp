@@ -5,13 +5,9 @@ constexpr int kRemoveDelay = 30;
 constexpr double kViewMargin = 16; // a drop is gone once it is this far above the view's top
 } // namespace
 
-int weatherDropCount(const eng::World& world) {
-    return world.count(objRainDrop);
-}
+int weatherDropCount(const eng::World& world) { return world.count(objRainDrop); }
 
-bool ObjRainDrop::falls() const {
-    return world().room() == rooRescueZevoroduPre;
-}
+bool ObjRainDrop::falls() const { return world().room() == rooRescueZevoroduPre; }
 
 void ObjRainDrop::create() {
     speed = world().random.choose({20.0, 23.0, 26.0, 29.0});
@@ -37,22 +33,16 @@ void ObjRainDrop::leaveWhen(bool gone) {
 }
 
 void ObjRainDrop::outsideView() {
-    if (falls())
-        leaveWhen(y > world().room_height);
-    else
-        leaveWhen(y < world().views[0].yview - kViewMargin);
+    if (falls()) leaveWhen(y > world().room_height);
+    else leaveWhen(y < world().views[0].yview - kViewMargin);
 }
 
 void ObjRainDrop::outsideRoom() {
-    if (falls())
-        leaveWhen(y > world().room_height);
-    else
-        leaveWhen(y < 0);
+    if (falls()) leaveWhen(y > world().room_height);
+    else leaveWhen(y < 0);
 }
 
-void ObjRainDrop::alarm0() {
-    instanceDestroy();
-}
+void ObjRainDrop::alarm0() { instanceDestroy(); }
 
 void ObjRainDrop::draw() {
     const int streak = streakSprite();

@@ -38,7 +38,7 @@ struct ObjAcidDrop : ObjRainDrop {
 
     void create();
 
-  protected:
+protected:
     bool falls() const override { return false; }
     int streakSprite() const override { return sprWeatherAcid; }
 };

@@ -33,8 +33,7 @@ double skyline(double x, double width, double base, double amplitude, std::uint3
 
 // Paints `paint` once, or again one width to the left or right when it crosses an edge.
 template <class F> void wrapped(double width, F&& paint) {
-    for (double shift : {-width, 0.0, width})
-        paint(shift);
+    for (double shift : {-width, 0.0, width}) paint(shift);
 }
 
 void paintSky(Canvas& c, const BackgroundInfo& b) {
@@ -47,16 +46,13 @@ void paintSky(Canvas& c, const BackgroundInfo& b) {
     for (int k = 0; k < 220; ++k) {
         const double sx = art::noise(k, 1, 301) * w, sy = std::pow(art::noise(k, 2, 301), 1.6) * h * 0.75;
         const double r = 0.6 + art::noise(k, 3, 301) * 1.4;
-        c.circle(
-            sx, sy, r,
-            Color::hex(k % 7 == 0 ? 0xb8fff0 : 0xfff6e8, static_cast<std::uint8_t>(120 + 130 * art::noise(k, 4, 301))));
+        c.circle(sx, sy, r, Color::hex(k % 7 == 0 ? 0xb8fff0 : 0xfff6e8, static_cast<std::uint8_t>(120 + 130 * art::noise(k, 4, 301))));
     }
     // The aurora: two soft green and cyan ribbons.
     for (int band = 0; band < 2; ++band) {
         std::vector<art::Point> ribbon;
         for (int x = -16; x <= b.width + 16; x += 16)
-            ribbon.push_back(
-                {double(x), h * (0.22 + band * 0.09) + 26 * std::sin(x / w * 2 * eng::kPi * (2 + band) + band)});
+            ribbon.push_back({double(x), h * (0.22 + band * 0.09) + 26 * std::sin(x / w * 2 * eng::kPi * (2 + band) + band)});
         c.fill(Path().polyline(ribbon, 34 - band * 10), Color::hex(band == 0 ? 0x6affb0 : 0x7ffcff, 34));
         c.fill(Path().polyline(ribbon, 10), Color::hex(band == 0 ? 0x9cff3a : 0xb8fff0, 40));
     }
@@ -83,11 +79,10 @@ void paintPlanets(Canvas& c, const BackgroundInfo& b) {
     // The ringed planet: violet with bands; the ring's back half behind it and its front half over it.
     const double px = w * 0.68, py = 150, pr = 92;
     c.fill(Path().ellipse(px, py, pr * 1.75, pr * 0.36, -14), Color::hex(0xf0a8ff, 90));
-    c.fill(Path().circle(px, py, pr),
-           Paint::radial({px - pr * 0.4, py - pr * 0.4}, pr * 1.6, Color::hex(0xb07ae0), Color::hex(0x3a1e62)));
+    c.fill(Path().circle(px, py, pr), Paint::radial({px - pr * 0.4, py - pr * 0.4}, pr * 1.6, Color::hex(0xb07ae0),
+                                                    Color::hex(0x3a1e62)));
     for (int k = -2; k <= 2; ++k)
-        c.fill(Path().ellipse(px, py + k * 26, pr * 0.98 - std::abs(k) * 12, 6, -14), Color::hex(0x6a3aa0, 90),
-               art::Blend::Atop);
+        c.fill(Path().ellipse(px, py + k * 26, pr * 0.98 - std::abs(k) * 12, 6, -14), Color::hex(0x6a3aa0, 90), art::Blend::Atop);
     std::vector<art::Point> front;
     for (int k = 0; k <= 24; ++k) {
         const double a = eng::kPi * k / 24; // the lower half of the ring passes in front
@@ -98,11 +93,10 @@ void paintPlanets(Canvas& c, const BackgroundInfo& b) {
     c.fill(Path().polyline(front, 9), Color::hex(0xf8c8ff, 170));
     // Two moons: a green one with craters and a small pale one.
     const double mx = w * 0.2, my = 90;
-    c.fill(Path().circle(mx, my, 38),
-           Paint::radial({mx - 14, my - 14}, 60, Color::hex(0xb8ffb0), Color::hex(0x2f8a56)));
+    c.fill(Path().circle(mx, my, 38), Paint::radial({mx - 14, my - 14}, 60, Color::hex(0xb8ffb0), Color::hex(0x2f8a56)));
     for (int k = 0; k < 5; ++k)
-        c.circle(mx - 20 + art::noise(k, 1, 321) * 40, my - 18 + art::noise(k, 2, 321) * 36,
-                 3 + art::noise(k, 3, 321) * 5, Color::hex(0x2f8a56, 120));
+        c.circle(mx - 20 + art::noise(k, 1, 321) * 40, my - 18 + art::noise(k, 2, 321) * 36, 3 + art::noise(k, 3, 321) * 5,
+                 Color::hex(0x2f8a56, 120));
     c.circle(w * 0.36, 44, 12, Paint::radial({w * 0.36 - 4, 40}, 18, Color::hex(0xfff6e8), Color::hex(0xa8a0c8)));
     // A far fleet of saucers on patrol.
     for (int k = 0; k < 5; ++k) {
@@ -118,8 +112,7 @@ void paintSpiresFar(Canvas& c, const BackgroundInfo& b) {
     const double w = b.width, h = b.height;
     const Color body = Color::hex(0x2e1d56), lit = Color::hex(0x7ffcff, 150);
     std::vector<art::Point> outline;
-    for (int x = 0; x <= b.width; x += 8)
-        outline.push_back({double(x), skyline(x, w, 230, 34, 331)});
+    for (int x = 0; x <= b.width; x += 8) outline.push_back({double(x), skyline(x, w, 230, 34, 331)});
     outline.push_back({w, h});
     outline.push_back({0, h});
     constexpr int kSpires = 11;
@@ -129,16 +122,11 @@ void paintSpiresFar(Canvas& c, const BackgroundInfo& b) {
         const double foot = skyline(sx, w, 230, 34, 331) + 10;
         wrapped(w, [&](double shift) {
             const double x = sx + shift;
-            c.fill(Path()
-                       .moveTo(x, top)
-                       .quadTo(x + half * 0.5, top + 40, x + half, foot)
-                       .lineTo(x - half, foot)
-                       .quadTo(x - half * 0.5, top + 40, x, top)
-                       .close(),
+            c.fill(Path().moveTo(x, top).quadTo(x + half * 0.5, top + 40, x + half, foot).lineTo(x - half, foot)
+                       .quadTo(x - half * 0.5, top + 40, x, top).close(),
                    body);
             c.circle(x, top + 20, 2.2, lit);
-            for (int n = 1; n < 4; ++n)
-                c.rect(x - 1.5, top + 40 + n * 24, 3, 6, Color::hex(0x9cff3a, 90));
+            for (int n = 1; n < 4; ++n) c.rect(x - 1.5, top + 40 + n * 24, 3, 6, Color::hex(0x9cff3a, 90));
         });
     }
     c.fill(Path().polygon(outline), Paint::linear({0, 180}, body, {0, h}, Color::hex(0x1e1240)));
@@ -154,19 +142,11 @@ void paintTowersMid(Canvas& c, const BackgroundInfo& b) {
         wrapped(w, [&](double shift) {
             const double x = tx + shift;
             // A squid-headed tower: a pointed mantle on a tapering stem, with tentacle buttresses at its foot.
-            c.fill(Path()
-                       .moveTo(x - half * 0.45, h)
-                       .lineTo(x - half * 0.3, top + 60)
-                       .lineTo(x + half * 0.3, top + 60)
-                       .lineTo(x + half * 0.45, h)
-                       .close(),
+            c.fill(Path().moveTo(x - half * 0.45, h).lineTo(x - half * 0.3, top + 60).lineTo(x + half * 0.3, top + 60)
+                       .lineTo(x + half * 0.45, h).close(),
                    Paint::linear({x - half, 0}, body, {x + half, 0}, dark));
-            c.fill(Path()
-                       .moveTo(x, top)
-                       .quadTo(x + half * 1.2, top + 22, x + half, top + 64)
-                       .lineTo(x - half, top + 64)
-                       .quadTo(x - half * 1.2, top + 22, x, top)
-                       .close(),
+            c.fill(Path().moveTo(x, top).quadTo(x + half * 1.2, top + 22, x + half, top + 64).lineTo(x - half, top + 64)
+                       .quadTo(x - half * 1.2, top + 22, x, top).close(),
                    Paint::linear({x, top}, Color::hex(0x5e3e96), {x, top + 64}, dark));
             for (int side = -1; side <= 1; side += 2)
                 c.fill(
@@ -185,8 +165,7 @@ void paintTowersMid(Canvas& c, const BackgroundInfo& b) {
         });
     }
     std::vector<art::Point> base;
-    for (int x = 0; x <= b.width; x += 8)
-        base.push_back({double(x), skyline(x, w, h - 40, 12, 343)});
+    for (int x = 0; x <= b.width; x += 8) base.push_back({double(x), skyline(x, w, h - 40, 12, 343)});
     base.push_back({w, h});
     base.push_back({0, h});
     c.fill(Path().polygon(base), dark);
@@ -205,11 +184,8 @@ void paintDomesNear(Canvas& c, const BackgroundInfo& b) {
             c.fill(Path().pie(x, foot, r, r * 0.9, 180, 360), Color::hex(0x7ffcff, 60));
             c.ellipse(x - r * 0.2, foot - r * 0.35, r * 0.18, r * 0.28, Color::hex(0x6fe07a, 120));
             c.ellipse(x + r * 0.25, foot - r * 0.3, r * 0.14, r * 0.22, Color::hex(0xc050e0, 120));
-            c.fill(Path()
-                       .moveTo(x - r * 0.7, foot - r * 0.5)
-                       .quadTo(x - r * 0.5, foot - r * 0.85, x - r * 0.1, foot - r * 0.86)
-                       .lineTo(x - r * 0.15, foot - r * 0.78)
-                       .quadTo(x - r * 0.5, foot - r * 0.72, x - r * 0.62, foot - r * 0.45)
+            c.fill(Path().moveTo(x - r * 0.7, foot - r * 0.5).quadTo(x - r * 0.5, foot - r * 0.85, x - r * 0.1, foot - r * 0.86)
+                       .lineTo(x - r * 0.15, foot - r * 0.78).quadTo(x - r * 0.5, foot - r * 0.72, x - r * 0.62, foot - r * 0.45)
                        .close(),
                    Color::hex(0xffffff, 110));
         });
@@ -241,14 +217,12 @@ void paintDomesNear(Canvas& c, const BackgroundInfo& b) {
         c.circle(x, top - 2, 4, Color::hex(0xe8f4ff));
     }
     std::vector<art::Point> ground;
-    for (int x = 0; x <= b.width; x += 8)
-        ground.push_back({double(x), skyline(x, w, 130, 16, 352)});
+    for (int x = 0; x <= b.width; x += 8) ground.push_back({double(x), skyline(x, w, 130, 16, 352)});
     ground.push_back({w, h});
     ground.push_back({0, h});
     c.fill(Path().polygon(ground), Paint::linear({0, 110}, rock, {0, h}, rockDark));
     std::vector<art::Point> rim;
-    for (int x = 0; x <= b.width; x += 8)
-        rim.push_back({double(x), skyline(x, w, 130, 16, 352) + 2});
+    for (int x = 0; x <= b.width; x += 8) rim.push_back({double(x), skyline(x, w, 130, 16, 352) + 2});
     c.fill(Path().polyline(rim, 4), Color::hex(0x8cf6c8, 120));
 }
 
@@ -258,8 +232,7 @@ void paintAcidNear(Canvas& c, const BackgroundInfo& b) {
     // The lake: deep teal water, lighter at its rippling surface, with bubbles. Not lime and not glowing: the
     // planet's lime is its spikes' colour.
     std::vector<art::Point> lake;
-    for (int x = 0; x <= b.width; x += 8)
-        lake.push_back({double(x), surface + 4 * std::sin(x / w * 2 * eng::kPi * 12)});
+    for (int x = 0; x <= b.width; x += 8) lake.push_back({double(x), surface + 4 * std::sin(x / w * 2 * eng::kPi * 12)});
     lake.push_back({w, h});
     lake.push_back({0, h});
     c.fill(Path().polygon(lake),
