@@ -180,12 +180,15 @@ int cellOf(int frame) {
     return frame % kStripCells;
 }
 
-// Darkens the body towards a closed end, as the side of a rock turned from the light.
+// Darkens the body towards a closed end, as the side of a rock turned from the light; the sides of the body
+// below are shaded alike, so that an end and the side under it are one edge.
+constexpr double kSideShade = 12.5;
+art::Color sideShade(const art::Palette& p) { return art::darken(p.soilDark, 0.2).fade(0.7); }
+
 void shadeEnd(Canvas& c, const art::Palette& p, double edge, bool left, double top, double bottom) {
-    const double d = left ? 8 : -8;
-    c.fill(Path().rect(std::min(edge, edge + d), top, 8, bottom - top),
-           art::Paint::linear({edge, 0}, p.soilDark.fade(0.55), {edge + d, 0}, p.soilDark.withAlpha(0)),
-           art::Blend::Atop);
+    const double d = left ? kSideShade : -kSideShade;
+    c.fill(Path().rect(std::min(edge, edge + d), top, kSideShade, bottom - top),
+           art::Paint::linear({edge, 0}, sideShade(p), {edge + d, 0}, p.soilDark.withAlpha(0)), art::Blend::Atop);
 }
 
 // A top, slab or tall slab cell. Tops continue into the body below (painted taller and cut, so that their
@@ -344,8 +347,8 @@ void paintSideFrame(Canvas& out, Look look, int frame) {
         big.fill(Path().polygon(drift), art::Paint::linear({0, 0}, art::kWhite, {w, 0}, p.surfaceDark));
         art::finish(big, p, 1);
     } else {
-        big.fill(Path().rect(0, 0, 14, h), art::Paint::linear({kInset, 0}, art::darken(p.soilDark, 0.2).fade(0.7),
-                                                              {14, 0}, p.soilDark.withAlpha(0)));
+        big.fill(Path().rect(0, 0, kInset + kSideShade, h),
+                 art::Paint::linear({kInset, 0}, sideShade(p), {kInset + kSideShade, 0}, p.soilDark.withAlpha(0)));
     }
     big.fill(Path().rect(0, 0, kInset, h), p.outline);
     for (int y = 0; y < out.height(); ++y)
