@@ -97,8 +97,11 @@ const ObjGroundPiece::Look& ObjGroundPiece::look() {
     look_.closedLeft = name.find("Left") != std::string::npos || (b.left > 0 && !groundAt(*this, b.left - 0.5, probeY));
     look_.closedRight =
         name.find("Right") != std::string::npos || (b.right < w.room_width && !groundAt(*this, b.right + 0.5, probeY));
-    if (look_.shape == Shape::Top && !roomBottom && !groundAt(*this, cx, b.bottom + 0.5))
-        look_.shape = groundAt(*this, cx, b.top - 0.5) ? Shape::Underside : Shape::Slab;
+    if (look_.shape == Shape::Top) {
+        const bool above = groundAt(*this, cx, b.top - 0.5);
+        const bool below = roomBottom || groundAt(*this, cx, b.bottom + 0.5);
+        look_.shape = below ? (above ? Shape::Buried : Shape::Top) : above ? Shape::Underside : Shape::Slab;
+    }
     return look_;
 }
 
@@ -126,6 +129,20 @@ void ObjGroundPiece::draw() {
     };
     const double width = b.right - b.left, height = b.bottom - b.top;
 
+    // Texture cells: a column of the grid and a row of the texture.
+    auto fillFrame = [&](double x, int row) {
+        return wrap(gridCell(x), ground::kTextureColumns) + ground::kTextureColumns * wrap(row, ground::kTextureRows);
+    };
+    if (l.shape == Shape::Buried) {
+        const int n = std::max(1, static_cast<int>(std::lround(width / kCell)));
+        const double cw = width / n, ys = height / kCell;
+        for (int c = 0; c < n; ++c)
+            cell(sprGroundFillGrass + look, fillFrame(b.left + c * cw, gridCell(b.top)), b.left + c * cw, b.top,
+                 cw / kCell, ys);
+        if (l.closedLeft) cell(sprGroundSideGrass + look, 0, b.left, b.top, 1, ys);
+        if (l.closedRight) cell(sprGroundSideGrass + look, 1, b.right - kCell / 2, b.top, 1, ys);
+        return;
+    }
     if (l.shape != Shape::Body) {
         // A row of cells, as many as the piece is cells wide, each its share of the width.
         const int n = std::max(1, static_cast<int>(std::lround(width / kCell)));
@@ -164,17 +181,13 @@ void ObjGroundPiece::draw() {
         const double cw = std::min(kCell, b.right - (b.left + c * kCell));
         return offRight ? 1.0 : cw / kCell;
     };
-    auto fillFrame = [&](double x, int row) {
-        return wrap(gridCell(x), ground::kTextureColumns) +
-               ground::kTextureColumns * wrap(row + 1, ground::kTextureRows);
-    };
     int row = 0;
     for (double y = b.top; y < bodyBottom - 0.01; y += kCell, ++row) {
         const double rh = std::min(kCell, bandTop - y);
         const double ys = offBottom && !overOpen ? 1.0 : rh / kCell;
         for (int c = 0; c < cols; ++c) {
             const double x = b.left + c * kCell;
-            cell(sprGroundFillGrass + look, fillFrame(x, row), x, y, columnScale(c), ys);
+            cell(sprGroundFillGrass + look, fillFrame(x, row + 1), x, y, columnScale(c), ys);
         }
     }
     const double bandScale = (b.bottom - bandTop) / kCell;
@@ -182,7 +195,7 @@ void ObjGroundPiece::draw() {
         for (int c = 0; c < cols; ++c)
             if (!l.openBelow[c]) {
                 const double x = b.left + c * kCell;
-                cell(sprGroundFillGrass + look, fillFrame(x, row), x, bandTop, columnScale(c), bandScale);
+                cell(sprGroundFillGrass + look, fillFrame(x, row + 1), x, bandTop, columnScale(c), bandScale);
             }
     for (int r = 0; r * kCell < bodyBottom - b.top - 0.01 || r < rows; ++r) {
         const double y = b.top + r * kCell,

@@ -17,7 +17,8 @@ struct ObjGroundPiece : ObjBlock1 {
     void draw();
 
     // What the piece looks like where it stands, worked out at its first drawing from the ground around it.
-    enum class Shape : std::uint8_t { Top, Slab, Tall, Body, Underside };
+    // A top with ground on it is Buried: drawn as the body it is inside.
+    enum class Shape : std::uint8_t { Top, Slab, Tall, Body, Underside, Buried };
     struct Look {
         bool known = false;
         ground::Look look = ground::Look::Grass;

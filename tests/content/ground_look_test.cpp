@@ -108,7 +108,7 @@ TEST_F(GroundLook, StripPiecesAndMudTileWithThemselves) {
 TEST_F(GroundLook, RunsCloseWhereTheyMeetOpenSpaceAndHangingGroundHasAnUnderside) {
     // A floor of two pieces side by side; a ledge of snow over open space; a low ceiling of world 3: rock
     // hanging from the room's top with a piece of ground under it; earth that ends just above the room's
-    // bottom.
+    // bottom; a wall of pieces stacked on one another.
     start("instance objLEP_BlocksGrassMid 0 600 xscale 4\n"
           "instance objLEP_GrassMidX8 128 600\n"
           "instance objEarthFill 0 632 xscale 12 yscale 3\n"
@@ -117,10 +117,12 @@ TEST_F(GroundLook, RunsCloseWhereTheyMeetOpenSpaceAndHangingGroundHasAnUnderside
           "instance objEarthFill 2000 0 xscale 5 yscale 10\n"
           "instance objLEP_BlocksGrass3Mid 2000 320 xscale 5\n"
           "instance objLEP_BlocksSandLeft 3000 900\n"
-          "instance objEarthFill 3000 932 xscale 1 yscale 2.75\n");
+          "instance objEarthFill 3000 932 xscale 1 yscale 2.75\n"
+          "instance objLEP_BlocksSnowMid 4000 960\n"
+          "instance objLEP_BlocksSnowMid 4000 992\n");
     runFrames(1);
     auto pieces = world().instancesOf(objBlock1);
-    ASSERT_EQ(pieces.size(), 9u);
+    ASSERT_EQ(pieces.size(), 11u);
     auto lookOf = [&](int k) { return static_cast<ObjGroundPiece*>(pieces[k])->look(); };
     using Shape = ObjGroundPiece::Shape;
 
@@ -148,6 +150,9 @@ TEST_F(GroundLook, RunsCloseWhereTheyMeetOpenSpaceAndHangingGroundHasAnUnderside
     EXPECT_EQ(lookOf(7).look, ground::Look::Sand);
     EXPECT_TRUE(lookOf(7).closedLeft) << "a left piece is always a closed end";
     EXPECT_EQ(lookOf(8).openBelow, std::vector<std::uint8_t>(1, 0)) << "earth that ends just above the bottom";
+
+    EXPECT_EQ(lookOf(9).shape, Shape::Top);
+    EXPECT_EQ(lookOf(10).shape, Shape::Buried) << "a piece with ground on it is drawn as the body it is inside";
 }
 
 TEST_F(GroundLook, WeatherDropsAreDrawnBehindTheGround) {
