@@ -153,7 +153,7 @@ void paintLipDetail(Canvas& c, Look look, const art::Palette& p, int cell, doubl
         case Look::Snow:
             if (m % 2 == 0) {
                 const double cx = x0 + 8 + 16 * (m / 2) + jitter;
-                c.fill(Path().ellipse(cx, kLipTop + 2.5, 4.5 + art::noise(id, 8, seed) * 2, 3), art::kWhite);
+                c.fill(Path().ellipse(cx, kLipTop + 0.8, 4.5 + art::noise(id, 8, seed) * 2, 3.2), art::kWhite);
             }
             break;
         case Look::Alien:
