@@ -5,10 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "play/room_kinds.hpp"
+
 namespace {
 
 constexpr double kCell = ground::kCell;
-constexpr double kViewMargin = 64; // cells this near the view are drawn too: the window draws between frames
+constexpr double kViewMargin = 64;   // cells this near the view are drawn too: the window draws between frames
+constexpr long kEditorLookRound = 8; // frames between two looks of an editor's piece at its neighbours
 // Earth that ends this near the room's bottom is drawn down to it: below it lies only the fall out of the room.
 constexpr double kNearRoomBottom = 48;
 
@@ -61,7 +64,11 @@ bool drawnInCells(int object) {
 }
 
 const ObjGroundPiece::Look& ObjGroundPiece::look() {
-    if (look_.known) return look_;
+    // In the editor pieces come and go under the pointer: each piece looks at its neighbours again every few
+    // frames (a piece apiece per frame of the round), so that a run closes and opens as it is built.
+    const bool editing = rooms::isEditorRoom(world().room());
+    if (look_.known && !(editing && (world().frame() + id) % kEditorLookRound == 0)) return look_;
+    look_ = Look{};
     look_.known = true;
     const eng::BBox b = bbox();
     const eng::World& w = world();

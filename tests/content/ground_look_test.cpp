@@ -155,6 +155,19 @@ TEST_F(GroundLook, RunsCloseWhereTheyMeetOpenSpaceAndHangingGroundHasAnUnderside
     EXPECT_EQ(lookOf(10).shape, Shape::Buried) << "a piece with ground on it is drawn as the body it is inside";
 }
 
+TEST_F(GroundLook, InTheEditorARunClosesAndOpensAsItIsBuilt) {
+    start("instance objLEP_BlocksGrassMid 1000 600\n", rooLE_Small);
+    runFrames(1);
+    auto* piece = static_cast<ObjGroundPiece*>(world().first(objBlock1));
+    EXPECT_TRUE(piece->look().closedRight);
+    eng::Instance* next = world().instanceCreate(1032, 600, objLEP_BlocksGrassMid);
+    runFrames(8);
+    EXPECT_FALSE(piece->look().closedRight) << "the new piece continues the run";
+    world().destroy(*next);
+    runFrames(8);
+    EXPECT_TRUE(piece->look().closedRight) << "taken away, the run ends again";
+}
+
 TEST_F(GroundLook, WeatherDropsAreDrawnBehindTheGround) {
     const eng::Registry& r = registry();
     double frontmostGround = -1e9;
