@@ -22,91 +22,9 @@ using art::Path;
 using art::Point;
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kPeriodX = kTextureColumns * kCell, kPeriod = kTextureRows * kCell; // the body texture's repeat
 constexpr double kLipTop = 4;  // blades and lumps stand this high over the lip
 constexpr double kLip = 10;    // the lip's thickness, the same on every piece of a world
 constexpr double kInset = 1.5; // a closed end's edge stands this far in, room for its outline
-
-int wrap(int v, int n) {
-    return ((v % n) + n) % n;
-}
-
-std::uint32_t seedOf(Look look) {
-    return 7919u * (static_cast<std::uint32_t>(look) + 3);
-}
-
-// Value noise that repeats as the body texture does, with `lattice` cells down its period (twice as many
-// across).
-double periodicNoise(double x, double y, int lattice, std::uint32_t seed) {
-    const double size = static_cast<double>(kPeriod) / lattice;
-    const double gx = x / size, gy = y / size;
-    const int ix = static_cast<int>(std::floor(gx)), iy = static_cast<int>(std::floor(gy));
-    const int across = lattice * kPeriodX / kPeriod;
-    auto at = [&](int i, int j) { return art::noise(wrap(i, across), wrap(j, lattice), seed); };
-    auto smooth = [](double t) { return t * t * (3 - 2 * t); };
-    const double u = smooth(gx - ix), v = smooth(gy - iy);
-    return (at(ix, iy) * (1 - u) + at(ix + 1, iy) * u) * (1 - v) +
-           (at(ix, iy + 1) * (1 - u) + at(ix + 1, iy + 1) * u) * v;
-}
-
-Color bodyColorAt(Look look, const art::Palette& p, double u, double v) {
-    const std::uint32_t seed = seedOf(look);
-    const double n1 = periodicNoise(u, v, 4, seed), n2 = periodicNoise(u, v, 8, seed + 1);
-    switch (look) {
-    case Look::Grass: {
-        Color c = art::mix(p.soil, p.soilDark, 0.12 + 0.42 * n1);
-        return art::mix(c, p.soilLight, std::max(0.0, n2 - 0.6) * 0.6);
-    }
-    case Look::Snow: {
-        // Frozen layers: bands of blue-grey packed snow and ice, bent by the noise.
-        const double band = 0.5 + 0.5 * std::sin(2 * kPi * v / kPeriod * 4 + n1 * 3.2);
-        Color c = art::mix(art::mix(p.soil, p.surfaceDark, 0.4), p.soilLight, 0.2 + 0.45 * band);
-        return art::mix(c, p.soilDark, std::max(0.0, n2 - 0.6) * 0.7);
-    }
-    case Look::Alien: {
-        Color c = art::mix(p.soil, p.soilDark, 0.15 + 0.45 * n1);
-        return art::mix(c, p.soilLight, std::max(0.0, n2 - 0.6) * 0.7);
-    }
-    case Look::Sand: {
-        // Sandstone strata, three to a texture, wavering a little.
-        const double band = 0.5 + 0.5 * std::sin(2 * kPi * v / kPeriod * 3 + n1 * 2.4);
-        Color c = art::mix(art::mix(p.soil, p.soilDark, 0.35), p.soil, 0.1 + 0.6 * band);
-        return art::mix(c, p.soilDark, std::max(0.0, n2 - 0.6) * 0.8);
-    }
-    }
-    return p.soil;
-}
-
-// Pebbles, ice flecks, crystals: scattered over the texture and drawn wrapped, so they cross cell edges
-// and still meet themselves.
-void paintPebbles(Canvas& c, Look look, const art::Palette& p, int tx, int ty) {
-    const std::uint32_t seed = seedOf(look) + 11;
-    const int count = look == Look::Sand ? 16 : 24;
-    const int ox = wrap(tx, kPeriodX), oy = wrap(ty, kPeriod);
-    for (int i = 0; i < count; ++i) {
-        const double r = 1.4 + art::noise(i, 3, seed) * 2.2;
-        const double px = art::noise(i, 1, seed) * kPeriodX, py = art::noise(i, 2, seed) * kPeriod;
-        const bool light = art::noise(i, 4, seed) < 0.4;
-        for (double x = px - ox - kPeriodX; x < c.width() + kPeriodX; x += kPeriodX)
-            for (double y = py - oy - kPeriod; y < c.height() + kPeriod; y += kPeriod) {
-                if (x < -8 || y < -8 || x > c.width() + 8 || y > c.height() + 8) continue;
-                if (look == Look::Alien && light) {
-                    // A small crystal, violet or pale blue: nothing that glows like the planet's acid.
-                    const Color crystal = art::noise(i, 5, seed) < 0.5 ? Color::hex(0xb58ae8) : Color::hex(0x9fc4ff);
-                    c.fill(Path().polygon({{x, y - r * 1.4}, {x + r * 0.7, y}, {x, y + r * 1.1}, {x - r * 0.7, y}}),
-                           crystal.fade(0.85));
-                    continue;
-                }
-                if (look == Look::Snow && light) {
-                    c.fill(Path().ellipse(x, y, r * 1.2, r * 0.7), Color::hex(0xf4faff, 200));
-                    continue;
-                }
-                const Color col = light ? p.soilLight : art::darken(p.soilDark, 0.1);
-                c.fill(Path().ellipse(x, y, r * 1.35, r), col.fade(0.6));
-                c.fill(Path().ellipse(x - r * 0.4, y - r * 0.35, r * 0.5, r * 0.3), art::lighten(col, 0.35).fade(0.6));
-            }
-    }
-}
 
 // Rounds a corner by cutting away what lies outside a quarter circle of radius r centred at (cx, cy).
 void roundCorner(Canvas& c, double cx, double cy, double r, bool left, bool top) {
@@ -183,7 +101,9 @@ int cellOf(int frame) {
 // Darkens the body towards a closed end, as the side of a rock turned from the light; the sides of the body
 // below are shaded alike, so that an end and the side under it are one edge.
 constexpr double kSideShade = 12.5;
-art::Color sideShade(const art::Palette& p) { return art::darken(p.soilDark, 0.2).fade(0.7); }
+art::Color sideShade(const art::Palette& p) {
+    return art::darken(p.soilDark, 0.2).fade(0.7);
+}
 
 void shadeEnd(Canvas& c, const art::Palette& p, double edge, bool left, double top, double bottom) {
     const double d = left ? kSideShade : -kSideShade;
@@ -399,48 +319,6 @@ void paintEarthFill(Canvas& c, int, const eng::SpriteInfo&) {
 }
 
 } // namespace
-
-art::Theme themeOf(Look look) {
-    switch (look) {
-    case Look::Grass:
-        return art::Theme::Grass;
-    case Look::Snow:
-        return art::Theme::Snow;
-    case Look::Alien:
-        return art::Theme::Alien;
-    case Look::Sand:
-        return art::Theme::Western;
-    }
-    return art::Theme::Grass;
-}
-
-Look lookOfName(std::string_view name) {
-    if (name.find("Snow") != std::string_view::npos) return Look::Snow;
-    if (name.find("Alien") != std::string_view::npos || name.find("3") != std::string_view::npos) return Look::Alien;
-    if (name.find("Sand") != std::string_view::npos) return Look::Sand;
-    return Look::Grass;
-}
-
-Look lookOfWorld(int world) {
-    switch (world) {
-    case 2:
-        return Look::Snow;
-    case 3:
-        return Look::Alien;
-    case 5:
-        return Look::Sand;
-    default:
-        return Look::Grass;
-    }
-}
-
-void paintBody(Canvas& c, Look look, int tx, int ty) {
-    const art::Palette& p = art::palette(themeOf(look));
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x)
-            c.setPixel(x, y, bodyColorAt(look, p, wrap(tx + x, kPeriodX) + 0.5, wrap(ty + y, kPeriod) + 0.5));
-    paintPebbles(c, look, p, tx, ty);
-}
 
 } // namespace ground
 

@@ -29,6 +29,14 @@ art::Theme themeOf(Look look);
 // The look that a world number's ground has (1, 2, 3, 5; anything else the meadow's).
 Look lookOfWorld(int world);
 
+inline int wrap(int v, int n) {
+    return ((v % n) + n) % n;
+}
+// The seed of a look's scattered details.
+inline std::uint32_t seedOf(Look look) {
+    return 7919u * (static_cast<std::uint32_t>(look) + 3);
+}
+
 // The look named in a sprite's or an object's name ("Snow", "Sand", "3" or "Alien"; the meadow's otherwise).
 Look lookOfName(std::string_view name);
 

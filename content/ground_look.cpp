@@ -15,9 +15,7 @@ constexpr long kEditorLookRound = 8; // frames between two looks of an editor's 
 // Earth that ends this near the room's bottom is drawn down to it: below it lies only the fall out of the room.
 constexpr double kNearRoomBottom = 48;
 
-int wrap(int v, int n) {
-    return ((v % n) + n) % n;
-}
+using ground::wrap;
 int gridCell(double x) {
     return static_cast<int>(std::floor((x + 0.5) / kCell));
 }
