@@ -1,8 +1,11 @@
-// The pictures of the ground, hazards, weather drops, mushrooms and decorations.
+// The pictures of the ice and special blocks, hazards, weather drops, mushrooms and decorations.
 #include "content/art.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
+#include <vector>
 
 #include "platform/art/painter.hpp"
 #include "platform/art/shapes.hpp"
@@ -12,34 +15,8 @@ namespace {
 using art::Canvas;
 using eng::SpriteInfo;
 
-bool named(const SpriteInfo& s, std::string_view part) { return s.name.find(part) != std::string::npos; }
-
-// The editor's pieces and the plain block: the look (grass, snow, dark grass, sand) and the shape are in the
-// sprite's name, so one painter serves all 39 pieces.
-void paintGroundPiece(Canvas& c, int, const SpriteInfo& s) {
-    art::Theme theme = named(s, "Snow") ? art::Theme::Snow
-                       : named(s, "3")  ? art::Theme::Alien
-                       : named(s, "Sand") ? art::Theme::Western
-                                          : art::Theme::Grass;
-    const bool platform = named(s, "Platform") && !named(s, "Tall");
-    const bool left = named(s, "Left"), right = named(s, "Right");
-    art::GroundPart part = platform ? (left ? art::GroundPart::PlatformLeft
-                                            : right ? art::GroundPart::PlatformRight : art::GroundPart::Platform)
-                                    : (left ? art::GroundPart::TopLeft
-                                            : right ? art::GroundPart::TopRight : art::GroundPart::Top);
-    art::paintGround(c, theme, part, 0, 0, s.width, s.height, static_cast<std::uint32_t>(s.number + 1));
-    art::finish(c, art::palette(theme), 1);
-}
-
-// The earth under the grass: the soil colour growing darker with depth and a soft shade under the grass. Level
-// rooms stretch this piece over whole rows, so it has nothing across its width that could smear, and no
-// outline (a stretched outline would show as a thick bar).
-void paintEarthFill(Canvas& c, int, const SpriteInfo& s) {
-    const art::Palette& p = art::palette(art::Theme::Grass);
-    const double w = s.width, h = s.height;
-    c.fill(art::Path().rect(0, 0, w, h), art::Paint::linear({0, 0}, p.soil, {0, h}, art::darken(p.soilDark, 0.1)));
-    c.fill(art::Path().rect(0, 0, w, h * 0.15),
-           art::Paint::linear({0, 0}, art::darken(p.soilDark, 0.2), {0, h * 0.15}, p.soil.withAlpha(0)));
+bool named(const SpriteInfo& s, std::string_view part) {
+    return s.name.find(part) != std::string::npos;
 }
 
 void paintFragileIce(Canvas& c, int frame, const SpriteInfo& s) {
@@ -70,13 +47,54 @@ void paintLeapBlock(Canvas& c, int, const SpriteInfo& s) {
     art::finish(c, p, 1);
 }
 
-void paintPuddle(Canvas& c, int, const SpriteInfo& s) {
+// A bed of mud or oil sunk into the ground, for a row of pieces: its top lies flat a little over the ground's
+// line, its underside waves every 32 px, so that beds side by side run on as one; only an end of the row is
+// rounded off. Painted with its neighbours around it and cut out, so that the house shading closes only a
+// real end. Mud is brown and wet with bubbles; oil is black with a violet sheen.
+void paintBedAt(Canvas& c, const SpriteInfo& s, double x0, bool left, bool right, bool oil) {
+    const double w = s.width, ground = s.yorigin;
+    const art::Color body = oil ? art::Color::hex(0x1c1a24) : art::Color::hex(0x5e3c1e);
+    const art::Color deep = oil ? art::Color::hex(0x0c0a12) : art::Color::hex(0x3e2612);
+    const double l = x0 + (left ? 12 : 0), r = x0 + w - (right ? 12 : 0);
+    std::vector<art::Point> pts{{l, ground - 2}, {r, ground - 2}};
+    for (int i = 64; i >= 0; --i) {
+        const double x = l + (r - l) * i / 64;
+        pts.push_back({x, ground + 13.5 + 1.5 * std::sin(2 * std::numbers::pi * x / 32)});
+    }
+    art::Path bed;
+    bed.polygon(pts);
+    if (left) bed.ellipse(l, ground + 5.5, 12, 7.5);
+    if (right) bed.ellipse(r, ground + 5.5, 12, 7.5);
+    c.fill(bed, art::Paint::linear({0, ground - 2}, body, {0, ground + 15}, deep));
+    for (int m = 0; m < 4; ++m) {
+        const double gx = x0 + 16 + 32 * m;
+        if ((left && gx < l) || (right && gx > r)) continue;
+        c.fill(art::Path().ellipse(gx, ground + 0.5, 9, 1.6),
+               oil ? art::Color::hex(0x8a6fd0, 170) : art::lighten(body, 0.35).withAlpha(0.8));
+        if (m % 2 == 1)
+            c.fill(art::Path().circle(gx + 6, ground + 5, oil ? 1.5 : 2.2),
+                   oil ? art::Color::hex(0x3fc4c0, 150) : art::lighten(body, 0.2));
+    }
+}
+
+void paintBed(Canvas& c, int frame, const SpriteInfo& s) {
     const bool oil = named(s, "Oil");
-    art::Color body = oil ? art::Color::hex(0x1c1a24) : art::Color::hex(0x6b4a2b);
-    c.ellipse(s.width / 2.0, s.height / 2.0, s.width / 2.0 - 2, s.height / 2.0 - 3, body);
-    c.ellipse(s.width * 0.35, s.height * 0.4, s.width * 0.12, 2.5,
-              oil ? art::Color::hex(0x8a6fd0, 200) : art::lighten(body, 0.3));
-    art::finish(c, art::palette(art::Theme::Grass), 1);
+    const bool left = frame == 1 || frame == 3, right = frame == 2 || frame == 3;
+    Canvas wide(s.width * 3, s.height);
+    paintBedAt(wide, s, 0, false, false, oil);
+    paintBedAt(wide, s, s.width, left, right, oil);
+    paintBedAt(wide, s, s.width * 2, false, false, oil);
+    if (left) wide.fill(art::Path().rect(0, 0, s.width, s.height), art::kBlack, art::Blend::Erase);
+    if (right) wide.fill(art::Path().rect(s.width * 2, 0, s.width, s.height), art::kBlack, art::Blend::Erase);
+    art::finish(wide, art::palette(art::Theme::Grass), 1);
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x)
+            c.setPixel(x, y, wide.pixel(s.width + x, y));
+}
+
+// The pieces as one stands alone (the editor shows them so).
+void paintPuddle(Canvas& c, int, const SpriteInfo& s) {
+    paintBed(c, 3, s);
 }
 
 // Hazards: rows of spikes, each kind in its world's colours; icicles hang or point up.
@@ -103,13 +121,25 @@ void paintFallenSpike(Canvas& c, int, const SpriteInfo& s) {
     art::finish(c, p, 1);
 }
 
-void paintDrop(Canvas& c, int frame, const SpriteInfo& s) {
+// Weather drops: a streak whose head leads (at the top) and whose tail fades, with a darker rim so that it
+// reads on the sky; a flake with a grey-blue rim so that it reads on snow. Frame 1 is a little smaller.
+void paintWeather(Canvas& c, int frame, const SpriteInfo& s) {
+    const double w = s.width, h = s.height, k = frame ? 0.85 : 1.0;
     if (named(s, "Snow")) {
-        c.circle(s.width / 2.0, s.height / 2.0, frame ? 2.5 : 3.2, art::kWhite);
+        const double r = std::min(5.6, w / 2 - 1.6) * k;
+        c.circle(w / 2, h / 2, r + 1.5, art::Color::hex(0x6f86a8, 200));
+        c.fill(art::Path().circle(w / 2, h / 2, r),
+               art::Paint::radial({w / 2 - 1, h / 2 - 1}, r, art::kWhite, art::Color::hex(0xdbe8f6)));
         return;
     }
-    art::Color body = named(s, "Acid") ? art::Color::hex(0x8cff3a, 220) : art::Color::hex(0x9fd0ff, 200);
-    c.line(s.width / 2.0, 2, s.width / 2.0, s.height - 2.0 - frame * 2, 2.5, body);
+    const bool acid = named(s, "Acid");
+    const art::Color head = acid ? art::Color::hex(0xc8ff6a) : art::Color::hex(0xeaf6ff);
+    const art::Color tail = acid ? art::Color::hex(0x6ee02a) : art::Color::hex(0x8cc4f4);
+    const art::Color rim = acid ? art::Color::hex(0x1f5a14) : art::Color::hex(0x2e5c9a);
+    const double top = 3, bottom = 3 + (h - 6) * k;
+    c.fill(art::Path().taper({{w / 2, top}, {w / 2, bottom}}, 5.2, 1.6), rim.withAlpha(0.75));
+    c.fill(art::Path().taper({{w / 2, top + 0.8}, {w / 2, bottom - 1}}, 3.2, 0.6),
+           art::Paint::linear({0, top}, head, {0, bottom}, tail.withAlpha(0.5)));
 }
 
 void paintMushroom(Canvas& c, int frame, const SpriteInfo& s) {
@@ -162,20 +192,6 @@ void paintEye(Canvas& c, int, const SpriteInfo& s) {
 } // namespace
 
 void registerContentArt() {
-    art::registerPainter("sprBlock1", paintGroundPiece);
-    // The editor's pieces are named sprLEP_<kind>; the registry lists them, but the names are fixed here so
-    // that a piece without a picture shows in the art check.
-    for (const char* kind :
-         {"GrassMidX8", "BlocksGrassLeft", "BlocksGrassMid", "BlocksGrassRight", "PlatformTallLeft", "PlatformTallMid",
-          "PlatformTallRight", "PlatformLeft", "PlatformMid", "PlatformRight", "SnowMidX8", "BlocksSnowMid",
-          "BlocksSnowLeft", "BlocksSnowRight", "PlatformTallSnowLeft", "PlatformTallSnowMid", "PlatformTallSnowRight",
-          "PlatformSnowLeft", "PlatformSnowMid", "PlatformSnowRight", "Grass3MidX8", "BlocksGrass3Left",
-          "BlocksGrass3Mid", "BlocksGrass3Right", "PlatformTall3Left", "PlatformTall3Mid", "PlatformTall3Right",
-          "Platform3Left", "Platform3Mid", "Platform3Right", "SandMidX8", "BlocksSandLeft", "BlocksSandRight",
-          "PlatformTallSandLeft", "PlatformTallSandMid", "PlatformTallSandRight", "PlatformSandLeft",
-          "PlatformSandMid", "PlatformSandRight"})
-        art::registerPainter(std::string("sprLEP_") + kind, paintGroundPiece);
-    art::registerPainter("sprEarthFill", paintEarthFill);
     art::registerPainter("sprBlock3Snow", paintFragileIce);
     art::registerPainter("sprBlockSwitchedSnow1", paintFragileIce);
     for (const char* n : {"sprBlockHidden1", "sprBlockHidden2", "sprBlockHidden3"}) art::registerPainter(n, paintHiddenBlock);
@@ -183,11 +199,15 @@ void registerContentArt() {
     art::registerPainter("sprBlockLeapOfFaithDestroyer", paintLeapBlock);
     art::registerPainter("sprQuicksand1", paintPuddle);
     art::registerPainter("sprOil1", paintPuddle);
+    art::registerPainter("sprMudBed", paintBed);
+    art::registerPainter("sprOilBed", paintBed);
     for (const char* n : {"sprSpikes1", "sprSpikes2", "sprSpikes3", "sprSpikes5", "sprSpikesReverse2"})
         art::registerPainter(n, paintSpikeRow);
     art::registerPainter("sprIcecones1", paintFallenSpike);
     art::registerPainter("sprUpSpikes3", paintFallenSpike);
-    for (const char* n : {"sprRainDrop", "sprSnowDrop", "sprAcidDrop"}) art::registerPainter(n, paintDrop);
+    for (const char* n :
+         {"sprRainDrop", "sprSnowDrop", "sprAcidDrop", "sprWeatherRain", "sprWeatherSnow", "sprWeatherAcid"})
+        art::registerPainter(n, paintWeather);
     for (const char* n : {"sprMushroom1", "sprSuperShroom1", "sprMushroom2", "sprMushroom3"})
         art::registerPainter(n, paintMushroom);
     art::registerPainter("sprCloud2", paintCloud);

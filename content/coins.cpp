@@ -11,6 +11,7 @@
 namespace {
 constexpr double kSpin = 0.2;
 constexpr double kFaint = 0.35;
+constexpr double kHiddenAlpha = 0.05; // a coin this faint is not part of the level
 constexpr double kPassDistance = 96;
 constexpr int kParadoxDelay = 15;
 // In this room the collected coins beyond x 2500 are not part of the level.
@@ -101,7 +102,17 @@ void ObjCoinGhost::touchPlayer(eng::Instance&) {
     playSound(*this, sndCoinPlace);
 }
 
-void ObjCoinGhost::alarm1() { instanceDestroy(); }
+void ObjCoinGhost::alarm1() {
+    instanceDestroy();
+}
+
+void ObjCoinGhost::draw() {
+    // Its faintness is its alpha; drawn at that alpha a pale coin vanishes on snow, so a faint coin has a
+    // picture of its own. Put back (alpha 1), or hidden where the level wants no coin, it is drawn as it stands.
+    const bool faint = image_alpha > kHiddenAlpha && image_alpha < 1;
+    world().draw.spriteExt(faint ? sprCoinFaint : sprite_index, image_index, x, y, image_xscale, image_yscale,
+                           image_angle, image_blend, faint ? 1.0 : image_alpha);
+}
 
 // ---- prologue coins ----
 

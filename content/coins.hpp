@@ -44,6 +44,7 @@ struct ObjCoinGhost : GameObject {
     void step();                             // the pass test
     void touchPlayer(eng::Instance& player); // put back
     void alarm1();                           // removed where the level has no coin wanted
+    void draw();                             // faint, with a picture that reads on every ground
 };
 
 // A prologue coin; the number (1 to 6) names its section, coin1 to coin6, of the pre-coins file.

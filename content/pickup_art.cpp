@@ -21,6 +21,17 @@ void paintCoinSprite(Canvas& c, int frame, const SpriteInfo& s) {
     art::paintCoin(c, p, s.width / 2.0, s.height / 2.0, s.width / 2.0 - 4, art::cycle(frame, s.frames));
 }
 
+// The faint coin: the ghost coin over a pale halo, ringed in dark blue, so that it shows on snow and on night.
+void paintFaintCoin(Canvas& c, int frame, const SpriteInfo& s) {
+    const art::Palette& p = art::palette(art::Theme::Grass);
+    const double cx = s.width / 2.0, cy = s.height / 2.0, r = s.width / 2.0 - 4;
+    art::paintCoin(c, p, cx, cy, r, art::cycle(frame, s.frames), true);
+    c.outline(art::Color::hex(0x1c2e5e, 230), 1.6);
+    c.fill(art::Path().circle(cx, cy, r + 3.5),
+           art::Paint::radial({cx, cy}, r + 3.5, art::kWhite.withAlpha(0.55), art::kWhite.withAlpha(0)),
+           art::Blend::Behind);
+}
+
 // The masks and helmets float in a soft glow, each in its power's colour.
 void paintMask(Canvas& c, int, const SpriteInfo& s) {
     const art::Palette& p = art::palette(art::Theme::Grass);
@@ -173,7 +184,9 @@ void paintChest(Canvas& c, int, const SpriteInfo& s) {
 
 void registerPickupArt() {
     art::registerPainter("sprCoin", paintCoinSprite);
-    for (const char* n : {"sprPowerup1", "sprPowerupCrouch", "sprPowerupHammer"}) art::registerPainter(n, paintMask);
+    art::registerPainter("sprCoinFaint", paintFaintCoin);
+    for (const char* n : {"sprPowerup1", "sprPowerupCrouch", "sprPowerupHammer"})
+        art::registerPainter(n, paintMask);
     art::registerPainter("sprPlayer1Up", paintExtraLife);
     art::registerPainter("sprSwitch1Down", paintSwitch);
     art::registerPainter("sprGate1", paintGate);

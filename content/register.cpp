@@ -10,11 +10,14 @@
 #include "content/family_art.hpp"
 #include "content/gnomes.hpp"
 #include "content/ground.hpp"
+#include "content/ground_art.hpp"
+#include "content/ground_look.hpp"
 #include "content/hazards.hpp"
 #include "content/lasers.hpp"
 #include "content/mushrooms.hpp"
 #include "content/penguins.hpp"
 #include "content/pickups.hpp"
+#include "content/puddles.hpp"
 #include "content/render_dummies.hpp"
 #include "content/rolling_giants.hpp"
 #include "content/signs.hpp"
@@ -29,6 +32,7 @@
 
 void registerContentObjects(eng::Registry& registry) {
     registerContentArt();
+    registerGroundArt();
     registerDecorationArt();
     registerEnemyArt();
     registerPenguinArt();
@@ -38,7 +42,8 @@ void registerContentObjects(eng::Registry& registry) {
     registerBossBarArt();
     registerWesternBackdropArt();
     // ground
-    eng::bindObject<ObjBlock1>(registry, objBlock1, "objBlock1");
+    // The plain block, the editor's pieces and the earth under them share the drawing in cells.
+    eng::bindObject<ObjGroundPiece>(registry, objBlock1, "objBlock1");
     eng::bindObject<ObjBlock3Snow>(registry, objBlock3Snow, "objBlock3Snow");
     eng::bindObject<ObjBlockSwitchedSnow1>(registry, objBlockSwitchedSnow1, "objBlockSwitchedSnow1");
     eng::bindObject<ObjBlockHidden1>(registry, objBlockHidden1, "objBlockHidden1");
@@ -47,6 +52,9 @@ void registerContentObjects(eng::Registry& registry) {
     eng::bindObject<ObjBlockLeapOfFaith>(registry, objBlockLeapOfFaith, "objBlockLeapOfFaith");
     eng::bindObject<ObjBlockLeapOfFaithDestroyer>(registry, objBlockLeapOfFaithDestroyer,
                                                   "objBlockLeapOfFaithDestroyer");
+    // mud and oil
+    eng::bindObject<ObjPuddle>(registry, objQuicksand1, "objQuicksand1");
+    eng::bindObject<ObjPuddle>(registry, objOil1, "objOil1");
     // hazards
     eng::bindObject<ObjSpikes1>(registry, objSpikes1, "objSpikes1");
     eng::bindObject<ObjSpikes2>(registry, objSpikes2, "objSpikes2");

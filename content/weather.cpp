@@ -43,3 +43,10 @@ void ObjRainDrop::outsideRoom() {
 }
 
 void ObjRainDrop::alarm0() { instanceDestroy(); }
+
+void ObjRainDrop::draw() {
+    const int streak = streakSprite();
+    // Streaks are painted pointing up, the way the drop flies; a flake is round and keeps upright.
+    const double angle = streak == sprWeatherSnow ? 0 : direction - 90;
+    world().draw.spriteExt(streak, image_index, x, y, 1, 1, angle, image_blend, image_alpha);
+}

@@ -13,8 +13,10 @@ struct ObjRainDrop : GameObject {
     void outsideView();
     void outsideRoom();
     void alarm0(); // removes itself
+    void draw();   // a streak along its way (a flake for snow), bigger than its shape so that it reads
 
-protected:
+  protected:
+    virtual int streakSprite() const { return sprWeatherRain; }
     // Whether this drop falls, as the rain of the forward story room does.
     virtual bool falls() const;
     void leaveWhen(bool gone);
@@ -25,6 +27,9 @@ struct ObjSnowDrop : ObjRainDrop {
     using ObjRainDrop::ObjRainDrop;
 
     void create();
+
+  protected:
+    int streakSprite() const override { return sprWeatherSnow; }
 };
 
 struct ObjAcidDrop : ObjRainDrop {
@@ -35,6 +40,7 @@ struct ObjAcidDrop : ObjRainDrop {
 
 protected:
     bool falls() const override { return false; }
+    int streakSprite() const override { return sprWeatherAcid; }
 };
 
 // The drops of every kind in the room.

@@ -57,19 +57,33 @@ void paintWisps(Canvas& c, const BackgroundInfo& b) {
     }
 }
 
-// Mesas: flat tops between steep sides, as a skyline of plateaus.
+// Mesas: flat tops between steep sides, as a skyline of plateaus of every size: broad tables, narrow buttes
+// and stepped ones with a lower shoulder, unevenly spaced, each side as steep as its own rock.
 double mesaLine(double x, double w, double base, double height, std::uint32_t seed, int count) {
     double y = base;
-    for (int k = 0; k < count; ++k) {
-        const double centre = (k + 0.5 + (art::noise(k, 1, seed) - 0.5) * 0.5) * w / count;
-        const double half = w / count * (0.18 + art::noise(k, 2, seed) * 0.16);
-        const double top = base - height * (0.55 + art::noise(k, 3, seed) * 0.45);
+    auto plateau = [&](double centre, double half, double top, double slope) {
         for (double shift : {-w, 0.0, w}) {
             const double d = std::fabs(x - centre - shift);
             if (d < half)
                 y = std::min(y, top);
-            else if (d < half + 26)
-                y = std::min(y, top + (d - half) / 26 * (base - top));
+            else if (d < half + slope)
+                y = std::min(y, top + (d - half) / slope * (base - top));
+        }
+    };
+    const int n = count * 2;
+    for (int k = 0; k < n; ++k) {
+        const double kind = art::noise(k, 4, seed);
+        const double centre = (k + 0.5 + (art::noise(k, 1, seed) - 0.5) * 0.9) * w / n;
+        const double slope = 12 + art::noise(k, 5, seed) * 40;
+        const double rise = height * (0.3 + art::noise(k, 3, seed) * 0.7);
+        if (kind < 0.3) {
+            plateau(centre, w / n * (0.08 + art::noise(k, 2, seed) * 0.1), base - rise, slope * 0.5); // a butte
+        } else if (kind < 0.65) {
+            const double half = w / n * (0.25 + art::noise(k, 2, seed) * 0.3);
+            plateau(centre, half, base - rise * 0.55, slope); // a stepped mesa: its shoulder, then its table
+            plateau(centre + half * (art::noise(k, 6, seed) - 0.5), half * 0.45, base - rise, slope * 0.6);
+        } else {
+            plateau(centre, w / n * (0.2 + art::noise(k, 2, seed) * 0.35), base - rise * 0.8, slope);
         }
     }
     return y + 4 * std::sin(2 * eng::kPi * 3 * x / w + seed);

@@ -1,9 +1,9 @@
 // World 3's backdrop, the squids' planet: a violet sky with stars and a green aurora (layer 0), drifting gas
 // clouds (1), a ringed planet and moons with a far saucer fleet (2), the far spires of the squid city (3), its
-// towers with lit windows and laser beacons (4), near rocks with glass domes, crystals and laser fences (5), and
-// the acid lake that lies under the walkways (6, the nearest; its surface is the top of the picture). Every layer but the sky is tiled sideways, so each painting meets
-// itself at its left and right edges: skylines are sums of whole waves across the width and the things that
-// cross an edge are painted on both sides.
+// towers with lit windows and beacons (4), near rocks with glass domes, glow-pods and lamp posts (5), and
+// the lake that lies under the walkways (6, the nearest; its surface is the top of the picture). Every layer but
+// the sky is tiled sideways, so each painting meets itself at its left and right edges: skylines are sums of whole
+// waves across the width and the things that cross an edge are painted on both sides.
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -149,15 +149,19 @@ void paintTowersMid(Canvas& c, const BackgroundInfo& b) {
                        .quadTo(x - half * 1.2, top + 22, x, top).close(),
                    Paint::linear({x, top}, Color::hex(0x5e3e96), {x, top + 64}, dark));
             for (int side = -1; side <= 1; side += 2)
-                c.fill(Path().taper({{x + side * half * 0.35, h - 90}, {x + side * half * 1.1, h - 50}, {x + side * half * 1.5, h}}, 10, 4),
-                       dark);
-            // Windows, and a laser beacon on the tip.
+                c.fill(
+                    Path().taper(
+                        {{x + side * half * 0.35, h - 90}, {x + side * half * 1.1, h - 50}, {x + side * half * 1.5, h}},
+                        10, 4),
+                    dark);
+            // Windows, and a pale beacon on the tip.
             c.circle(x - half * 0.35, top + 36, 5, Color::hex(0x7ffcff, 190));
             c.circle(x + half * 0.35, top + 36, 5, Color::hex(0x7ffcff, 190));
             for (int n = 0; n < 5; ++n)
-                c.rect(x - 3, top + 80 + n * 34, 6, 12, Color::hex(0xfff07a, static_cast<std::uint8_t>(90 + 80 * art::noise(n, k, 342))));
-            art::paintGlow(c, x, top - 4, 14, Color::hex(0x9cff3a, 150));
-            c.circle(x, top - 4, 3, Color::hex(0xeaffd0));
+                c.rect(x - 3, top + 80 + n * 34, 6, 12,
+                       Color::hex(0xfff07a, static_cast<std::uint8_t>(90 + 80 * art::noise(n, k, 342))));
+            art::paintGlow(c, x, top - 4, 14, Color::hex(0x9fd8ff, 140));
+            c.circle(x, top - 4, 3, Color::hex(0xeaf6ff));
         });
     }
     std::vector<art::Point> base;
@@ -170,7 +174,7 @@ void paintTowersMid(Canvas& c, const BackgroundInfo& b) {
 void paintDomesNear(Canvas& c, const BackgroundInfo& b) {
     const double w = b.width, h = b.height;
     const Color rock = Color::hex(0x4a3a6a), rockDark = Color::hex(0x2a2044);
-    // Glass domes with squid shapes inside, and crystals, standing on the rocks.
+    // Glass domes with squid shapes inside, standing on the rocks.
     constexpr int kDomes = 4;
     for (int k = 0; k < kDomes; ++k) {
         const double dx = (k + 0.5) * w / kDomes + (art::noise(k, 1, 351) - 0.5) * 90;
@@ -186,30 +190,31 @@ void paintDomesNear(Canvas& c, const BackgroundInfo& b) {
                    Color::hex(0xffffff, 110));
         });
     }
-    constexpr int kCrystals = 9;
-    for (int k = 0; k < kCrystals; ++k) {
-        const double cx = (k + art::noise(k, 3, 353)) * w / kCrystals, foot = skyline(cx, w, 130, 16, 352) + 10;
-        const double tall = 20 + art::noise(k, 4, 353) * 34;
-        const Color glow = k % 2 ? Color::hex(0xc050e0) : Color::hex(0x9cff3a);
+    // Glow-pods: round bulbs on bending stalks, violet, blue and rose. Nothing here is pointed, lime or a line
+    // across the way: the planet's real spikes are lime and its lasers are red beams.
+    constexpr int kPods = 9;
+    for (int k = 0; k < kPods; ++k) {
+        const double cx = (k + art::noise(k, 3, 353)) * w / kPods, foot = skyline(cx, w, 130, 16, 352) + 10;
+        const double tall = 16 + art::noise(k, 4, 353) * 30, lean = (art::noise(k, 5, 353) - 0.5) * 12;
+        const Color glow = k % 3 == 0 ? Color::hex(0xc070f0) : k % 3 == 1 ? Color::hex(0x6a9cff) : Color::hex(0xf07ab8);
         wrapped(w, [&](double shift) {
-            const double x = cx + shift;
-            c.fill(Path().polygon({{x - 7, foot}, {x - 4, foot - tall}, {x + 1, foot - tall - 8}, {x + 6, foot - tall + 4}, {x + 8, foot}}),
-                   Paint::linear({x, foot - tall}, art::lighten(glow, 0.3), {x, foot}, art::darken(glow, 0.3)));
-            art::paintGlow(c, x, foot - tall * 0.5, tall * 0.6, glow.withAlpha(0.18));
+            const double x = cx + shift, bx = x + lean, by = foot - tall;
+            c.fill(Path().taper({{x, foot}, {x + lean * 0.4, foot - tall * 0.5}, {bx, by}}, 5, 2.5),
+                   Color::hex(0x2a2044));
+            art::paintGlow(c, bx, by, 16, glow.withAlpha(0.2));
+            c.fill(Path().circle(bx, by, 6.5),
+                   Paint::radial({bx - 2, by - 2}, 7, art::lighten(glow, 0.45), art::darken(glow, 0.2)));
         });
     }
-    // Laser fences between pylons along the rocks, humming red.
-    constexpr int kPylons = 6;
-    for (int k = 0; k < kPylons; ++k) {
-        const double x = (k + 0.5) * w / kPylons, next = x + w / kPylons;
+    // Lamp posts along the rocks, each with a soft pale lamp.
+    constexpr int kPosts = 6;
+    for (int k = 0; k < kPosts; ++k) {
+        const double x = (k + 0.5) * w / kPosts;
         const double foot = skyline(x, w, 130, 16, 352) + 6, top = foot - 46;
-        const double nextTop = skyline(next, w, 130, 16, 352) + 6 - 46;
-        for (int n = 0; n < 2; ++n) {
-            c.fill(Path().line(x, top + 6 + n * 14, next, nextTop + 6 + n * 14, 2), Color::hex(0xff4a6a, 150));
-            c.fill(Path().line(x, top + 6 + n * 14, next, nextTop + 6 + n * 14, 7), Color::hex(0xff4a6a, 35));
-        }
-        c.roundRect(x - 4, top, 8, 46, 2, Paint::linear({x - 4, 0}, Color::hex(0x8a96a8), {x + 4, 0}, Color::hex(0x3a4256)));
-        art::paintGlow(c, x, top, 8, Color::hex(0xff4a6a, 150));
+        c.roundRect(x - 3, top, 6, 46, 2,
+                    Paint::linear({x - 3, 0}, Color::hex(0x6a7488), {x + 3, 0}, Color::hex(0x2e3448)));
+        art::paintGlow(c, x, top - 2, 12, Color::hex(0xbfe6ff, 120));
+        c.circle(x, top - 2, 4, Color::hex(0xe8f4ff));
     }
     std::vector<art::Point> ground;
     for (int x = 0; x <= b.width; x += 8) ground.push_back({double(x), skyline(x, w, 130, 16, 352)});
@@ -224,28 +229,31 @@ void paintDomesNear(Canvas& c, const BackgroundInfo& b) {
 void paintAcidNear(Canvas& c, const BackgroundInfo& b) {
     const double w = b.width, h = b.height;
     const double surface = 6;
-    // The acid: a glowing lime lake, lighter at its rippling surface, with bubbles.
+    // The lake: deep teal water, lighter at its rippling surface, with bubbles. Not lime and not glowing: the
+    // planet's lime is its spikes' colour.
     std::vector<art::Point> lake;
     for (int x = 0; x <= b.width; x += 8) lake.push_back({double(x), surface + 4 * std::sin(x / w * 2 * eng::kPi * 12)});
     lake.push_back({w, h});
     lake.push_back({0, h});
-    c.fill(Path().polygon(lake), Paint::linear({0, surface}, Color::hex(0x6ed83a), {0, surface + 110}, Color::hex(0x1c4a30)));
+    c.fill(Path().polygon(lake),
+           Paint::linear({0, surface}, Color::hex(0x3a9cb0), {0, surface + 110}, Color::hex(0x142a4a)));
     // Slow dark swirls under the surface.
     for (int k = 0; k < 14; ++k) {
         const double sx = art::noise(k, 5, 362) * w, sy = surface + 24 + art::noise(k, 6, 362) * (h - surface - 40);
         const double len = 40 + art::noise(k, 7, 362) * 80;
         wrapped(w, [&](double shift) {
             c.fill(Path().polyline({{sx + shift, sy}, {sx + shift + len * 0.5, sy - 5}, {sx + shift + len, sy}}, 3),
-                   Color::hex(0x0e2a1c, 70));
+                   Color::hex(0x0a1830, 70));
         });
     }
     std::vector<art::Point> shine;
-    for (int x = 0; x <= b.width; x += 8) shine.push_back({double(x), surface + 2 + 4 * std::sin(x / w * 2 * eng::kPi * 12)});
-    c.fill(Path().polyline(shine, 3), Color::hex(0xeaffd0, 200));
+    for (int x = 0; x <= b.width; x += 8)
+        shine.push_back({double(x), surface + 2 + 4 * std::sin(x / w * 2 * eng::kPi * 12)});
+    c.fill(Path().polyline(shine, 3), Color::hex(0xcdf2ff, 200));
     for (int k = 0; k < 40; ++k) {
         const double bx = art::noise(k, 1, 361) * w, by = surface + 12 + art::noise(k, 2, 361) * (h - surface - 20);
         const double r = 1.5 + art::noise(k, 3, 361) * 4;
-        wrapped(w, [&](double shift) { c.circle(bx + shift, by, r, Color::hex(0xeaffd0, 120)); });
+        wrapped(w, [&](double shift) { c.circle(bx + shift, by, r, Color::hex(0xcdf2ff, 110)); });
     }
 }
 
