@@ -91,6 +91,9 @@ struct FramePhases {
         for (std::size_t k = 0; k < n; ++k) {
             Instance& i = *w.store_[k];
             if (!i.findable()) continue;
+            bool running = false;
+            for (int a : i.alarm) running |= a > 0;
+            if (!running) continue;
             std::array<bool, 12> due{};
             for (int a = 0; a < 12; ++a)
                 if (i.alarm[a] > 0 && --i.alarm[a] == 0) due[a] = true;
@@ -118,7 +121,7 @@ struct FramePhases {
             if (!i.findable() || !i.type_->behaviour) continue;
             const Behaviour& b = *i.type_->behaviour;
             if (b.keyPressed || b.keyHeld || b.keyReleased) {
-                for (int c = 2; c < key::kCount && i.findable(); ++c) {
+                for (int c = in.nextKeyInUse(2); c < key::kCount && i.findable(); c = in.nextKeyInUse(c + 1)) {
                     if (b.keyPressed && in.keyPressed(c)) {
                         w.traceEvent(i, "keyPressed", c);
                         b.keyPressed(i, c);
@@ -253,12 +256,15 @@ struct FramePhases {
         for (const BackgroundLayer& b : w.backgrounds)
             if (b.visible && !b.foreground && b.background >= 0) r.drawBackground(b, w.room_width, w.room_height);
 
-        std::size_t n = w.store_.size();
-        std::vector<Instance*> order;
-        order.reserve(n);
-        for (std::size_t k = 0; k < n; ++k)
-            if (w.store_[k]->findable()) order.push_back(w.store_[k].get());
-        std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+        std::vector<Instance*>& order = w.drawOrder_;
+        if (w.drawOrderStale_) {
+            w.drawOrderStale_ = false;
+            order.clear();
+            for (const auto& i : w.store_)
+                if (i->findable()) order.push_back(i.get());
+            std::stable_sort(order.begin(), order.end(),
+                             [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+        }
         // The visible area: an instance that draws only its own sprite and lies wholly outside it is not
         // drawn at all (a draw event always runs: some hold logic).
         double vl = 0, vt = 0, vr = w.room_width, vb = w.room_height;
@@ -308,8 +314,8 @@ void World::runCollisions() {
             BBox box = self.bbox();
             if (box.empty) continue;
             others.clear();
-            grid_.query(box, [&](Instance& o) {
-                if (&o != &self && o.findable() && o.isA(h.target) && o.bbox().overlaps(box)) others.push_back(&o);
+            grid_.query(box, h.target, [&](Instance& o) {
+                if (&o != &self && o.findable() && o.bbox().overlaps(box)) others.push_back(&o);
             });
             std::sort(others.begin(), others.end(), [](const Instance* a, const Instance* b) { return a->id < b->id; });
             for (Instance* other : others) {

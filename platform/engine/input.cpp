@@ -110,6 +110,7 @@ void Input::beginFrame() {
         if (virtualHeld[k]) held_[k] = true;
     }
     virtualHeldBefore_ = virtualHeld;
+    for (int k = 0; k < key::kCount; ++k) markInUse(k);
     for (int k = 2; k < key::kCount; ++k)
         if (pressed_[k]) lastKey = k;
 }
@@ -157,6 +158,7 @@ void Input::simulateKeyPress(int code) {
     if (!held_[code]) pressed_[code] = true;
     held_[code] = true;
     rawKey_[code] = true;
+    markInUse(code);
 }
 
 void Input::simulateKeyRelease(int code) {
@@ -164,12 +166,14 @@ void Input::simulateKeyRelease(int code) {
     if (held_[code]) released_[code] = true;
     held_[code] = false;
     rawKey_[code] = false;
+    markInUse(code);
 }
 
 void Input::clear() {
     pressed_.fill(false);
     held_.fill(false);
     released_.fill(false);
+    inUse_.fill(0);
     mPressed_.fill(false);
     mHeld_.fill(false);
     mReleased_.fill(false);

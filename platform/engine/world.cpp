@@ -60,6 +60,7 @@ Instance* World::instanceCreate(double px, double py, int object) {
     byObject_[object].push_back(&i);
     byId_[i.id] = &i;
     store_.push_back(std::move(inst));
+    drawOrderStale_ = true;
     dispatch(i, Event::Create);
     return &i;
 }
@@ -68,6 +69,7 @@ void World::destroy(Instance& inst) {
     if (!inst.alive_) return;
     inst.alive_ = false;
     anyDead_ = true;
+    drawOrderStale_ = true;
     grid_.remove(inst);
     byId_.erase(inst.id);
     // The destroy event runs at once; the instance is already invisible to every query.
@@ -83,6 +85,7 @@ void World::removeQuietly(Instance& inst) {
     if (!inst.alive_) return;
     inst.alive_ = false;
     anyDead_ = true;
+    drawOrderStale_ = true;
     grid_.remove(inst);
     byId_.erase(inst.id);
 }
@@ -163,12 +166,14 @@ std::vector<Instance*> World::instancesOf(int object) const {
 void World::deactivate(Instance& inst) {
     if (!inst.active_) return;
     inst.active_ = false;
+    drawOrderStale_ = true;
     grid_.remove(inst);
 }
 
 void World::activate(Instance& inst) {
     if (inst.active_ || !inst.alive_) return;
     inst.active_ = true;
+    drawOrderStale_ = true;
     if (!inst.shapeDirty_) {
         inst.shapeDirty_ = true;
         dirty_.push_back(&inst);
@@ -222,8 +227,8 @@ template <class Pred>
 Instance* World::firstMatching(const BBox& area, int object, const Instance* notMe, Pred pred) const {
     flushGrid();
     Instance* best = nullptr;
-    grid_.query(area, [&](Instance& i) {
-        if (&i == notMe || !i.findable() || !i.isA(object)) return;
+    grid_.query(area, object, [&](Instance& i) {
+        if (&i == notMe || !i.findable()) return;
         if (best && i.id > best->id) return;
         if (pred(i)) best = &i;
     });

@@ -26,8 +26,6 @@
 
 namespace eng {
 
-// An object number that stands for every object in a query.
-inline constexpr int kAllObjects = -3;
 
 // One dispatched event, for the trace hook.
 struct TraceEntry {
@@ -188,6 +186,10 @@ private:
 
     mutable SpatialGrid grid_;
     mutable std::vector<Instance*> dirty_;
+    // The findable instances by depth as the draw phase last sorted them; sorted again only after an instance
+    // was created, destroyed, (de)activated or changed its depth, since the sort would give the same order.
+    std::vector<Instance*> drawOrder_;
+    bool drawOrderStale_ = true;
 
     RoomInfo current_;
     int room_ = -1;
