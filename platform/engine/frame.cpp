@@ -85,6 +85,12 @@ struct FramePhases {
         std::size_t n = w.store_.size();
         for (std::size_t k = 0; k < n; ++k) w.dispatch(*w.store_[k], e);
     }
+    // The same for a phase with a list of the instances that handle it.
+    static void each(World& w, Event e, World::HandlerList list) {
+        const std::vector<Instance*>& handlers = w.handlers_[list];
+        std::size_t n = handlers.size();
+        for (std::size_t k = 0; k < n; ++k) w.dispatch(*handlers[k], e);
+    }
 
     static void alarms(World& w) {
         std::size_t n = w.store_.size();
@@ -115,9 +121,10 @@ struct FramePhases {
              rh = in.mouseHeld(MouseButton::Right), rr = in.mouseReleased(MouseButton::Right),
              mp = in.mousePressed(MouseButton::Middle);
         double mx = w.mouseX(), my = w.mouseY();
-        std::size_t n = w.store_.size();
+        const std::vector<Instance*>& handlers = w.handlers_[World::InputList];
+        std::size_t n = handlers.size();
         for (std::size_t k = 0; k < n; ++k) {
-            Instance& i = *w.store_[k];
+            Instance& i = *handlers[k];
             if (!i.findable() || !i.type_->behaviour) continue;
             const Behaviour& b = *i.type_->behaviour;
             if (b.keyPressed || b.keyHeld || b.keyReleased) {
@@ -171,10 +178,11 @@ struct FramePhases {
     static void async(World& w) {
         if (!w.asyncSource) return;
         std::vector<AsyncEvent> answers = w.asyncSource(w.frame_);
+        const std::vector<Instance*>& handlers = w.handlers_[World::AsyncList];
         for (const AsyncEvent& e : answers) {
-            std::size_t n = w.store_.size();
+            std::size_t n = handlers.size();
             for (std::size_t k = 0; k < n; ++k) {
-                Instance& i = *w.store_[k];
+                Instance& i = *handlers[k];
                 if (!i.findable() || !i.type_->behaviour || !i.type_->behaviour->async) continue;
                 w.traceEvent(i, "async", -1);
                 i.type_->behaviour->async(i, e);
@@ -203,10 +211,11 @@ struct FramePhases {
     }
 
     static void outside(World& w) {
-        std::size_t n = w.store_.size();
+        const std::vector<Instance*>& handlers = w.handlers_[World::OutsideList];
+        std::size_t n = handlers.size();
         const ViewInfo& v = w.views[0];
         for (std::size_t k = 0; k < n; ++k) {
-            Instance& i = *w.store_[k];
+            Instance& i = *handlers[k];
             if (!i.findable() || !i.type_->behaviour) continue;
             const Behaviour& b = *i.type_->behaviour;
             bool wantRoom = b.events[static_cast<int>(Event::OutsideRoom)] != nullptr;
@@ -271,15 +280,16 @@ struct FramePhases {
         if (w.viewsEnabled) vl = v.xview, vt = v.yview, vr = v.xview + v.wview, vb = v.yview + v.hview;
         for (Instance* i : order) {
             if (!i->findable() || !i->visible) continue;
-            r.setCurrentInstance(i->id);
             const Behaviour* b = i->type_->behaviour.get();
             if (b && b->events[static_cast<int>(Event::Draw)]) {
+                r.setCurrentInstance(i->id);
                 w.dispatch(*i, Event::Draw);
             } else if (const SpriteInfo* s = w.registry_.sprite(i->sprite_index)) {
                 // a circle around the origin that holds the picture at any angle
                 double reach = (std::fabs(i->image_xscale) + std::fabs(i->image_yscale)) *
                                std::max(s->width + std::abs(s->xorigin), s->height + std::abs(s->yorigin));
                 if (i->x + reach < vl || i->x - reach > vr || i->y + reach < vt || i->y - reach > vb) continue;
+                r.setCurrentInstance(i->id);
                 w.draw.self(*i);
             }
         }
@@ -290,11 +300,14 @@ struct FramePhases {
         double gw = w.guiWidth > 0 ? w.guiWidth : (w.viewsEnabled ? v.wport : w.room_width);
         double gh = w.guiHeight > 0 ? w.guiHeight : (w.viewsEnabled ? v.hport : w.room_height);
         r.beginGui(gw, gh);
-        for (Instance* i : order)
-            if (i->findable() && i->visible) {
+        // (The current instance tags the drawing calls, so it is set only for the instances that draw.)
+        for (Instance* i : order) {
+            const Behaviour* b = i->type_->behaviour.get();
+            if (b && b->events[static_cast<int>(Event::DrawGui)] && i->findable() && i->visible) {
                 r.setCurrentInstance(i->id);
                 w.dispatch(*i, Event::DrawGui);
             }
+        }
         r.setCurrentInstance(0);
         r.endFrame();
     }
@@ -302,10 +315,11 @@ struct FramePhases {
 
 void World::runCollisions() {
     flushGrid();
-    std::size_t n = store_.size();
+    const std::vector<Instance*>& colliders = handlers_[CollideList];
+    std::size_t n = colliders.size();
     std::vector<Instance*> others;
     for (std::size_t k = 0; k < n; ++k) {
-        Instance& self = *store_[k];
+        Instance& self = *colliders[k];
         if (!self.findable() || !self.type_->behaviour || self.type_->behaviour->collisions.empty()) continue;
         const auto& handlers = self.type_->behaviour->collisions;
         for (const CollisionHandler& h : handlers) {
@@ -353,15 +367,15 @@ void World::step() {
     if (ended_) return;
     ++frame_;
     input.beginFrame();
-    FramePhases::each(*this, Event::BeginStep);
+    FramePhases::each(*this, Event::BeginStep, BeginStepList);
     FramePhases::alarms(*this);
     FramePhases::keysAndMouse(*this);
     FramePhases::async(*this);
-    FramePhases::each(*this, Event::Step);
+    FramePhases::each(*this, Event::Step, StepList);
     FramePhases::motion(*this);
     runCollisions();
     FramePhases::outside(*this);
-    FramePhases::each(*this, Event::EndStep);
+    FramePhases::each(*this, Event::EndStep, EndStepList);
     FramePhases::animation(*this);
     updateViews();
     FramePhases::drawAll(*this);

@@ -125,6 +125,7 @@ private:
         else inUse_[code >> 6] &= ~bit;
     }
     std::array<bool, key::kCount> virtualHeldBefore_{};
+    bool anyVirtualBefore_ = false; // some touch key was held at the last snapshot
     std::array<bool, 3> mPressed_{}, mHeld_{}, mReleased_{};
     bool wheelUp_ = false, wheelDown_ = false, moved_ = false;
 
