@@ -385,7 +385,12 @@ void ObjBtnPlayCustomLevels::leftPressed() {
     const std::string path = global.customLevelsNowPlaying;
     if (path.empty() || !browser::levelReadable(path)) return;
     const level_file::ReadResult read = level_rooms::read(path, game().registry, level_rooms::Reader::Launcher, global);
-    if (!read.ok) return;
+    if (!read.ok) {
+        // A level too large to play says so; a file that has gone leaves everything as it is.
+        if (!read.tooMuchToPlay.empty() && game().services.messages)
+            game().services.messages->show(read.tooMuchToPlay);
+        return;
+    }
     global.customRoomSize = read.level.size;
     global.customMusic = read.level.music;
     global.customPlayerPowerup = read.level.powerup;

@@ -219,6 +219,11 @@ void ObjBtnNextLevelCustom::press() {
         }
     }
     if (room < 0) {
+        if (!levelname.empty() && game().services.messages) {
+            const level_file::ReadResult again =
+                level_rooms::read(levelname, game().registry, level_rooms::Reader::Launcher, global);
+            if (!again.tooMuchToPlay.empty()) game().services.messages->show(again.tooMuchToPlay);
+        }
         clearCustomPlaylist(global);
         room = rooMenuLevelWorldCustom;
     }
