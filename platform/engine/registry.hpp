@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/object_type.hpp"
@@ -141,8 +142,14 @@ private:
     std::vector<std::unique_ptr<BackgroundInfo>> backgrounds_;
     std::vector<std::unique_ptr<FontInfo>> fonts_;
     std::vector<std::unique_ptr<RoomInfo>> rooms_;
-    // (std::less<> looks names up by string_view, so that a room file's words are found without a copy)
-    std::map<std::string, int, std::less<>> objectNames_, spriteNames_, soundNames_, backgroundNames_, roomNames_;
+    // Names to numbers, only ever looked up (never walked); by string_view too, so that a room file's words and
+    // the game's own name literals are found without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using NameTable = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+    NameTable objectNames_, spriteNames_, soundNames_, backgroundNames_, roomNames_;
 };
 
 } // namespace eng
