@@ -273,6 +273,10 @@ struct FramePhases {
                 if (i->findable()) order.push_back(i.get());
             std::stable_sort(order.begin(), order.end(),
                              [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+            w.guiOrder_.clear();
+            for (Instance* i : order)
+                if (const Behaviour* b = i->type_->behaviour.get(); b && b->events[static_cast<int>(Event::DrawGui)])
+                    w.guiOrder_.push_back(i);
         }
         // The visible area: an instance that draws only its own sprite and lies wholly outside it is not
         // drawn at all (a draw event always runs: some hold logic).
@@ -301,13 +305,11 @@ struct FramePhases {
         double gh = w.guiHeight > 0 ? w.guiHeight : (w.viewsEnabled ? v.hport : w.room_height);
         r.beginGui(gw, gh);
         // (The current instance tags the drawing calls, so it is set only for the instances that draw.)
-        for (Instance* i : order) {
-            const Behaviour* b = i->type_->behaviour.get();
-            if (b && b->events[static_cast<int>(Event::DrawGui)] && i->findable() && i->visible) {
+        for (Instance* i : w.guiOrder_)
+            if (i->findable() && i->visible) {
                 r.setCurrentInstance(i->id);
                 w.dispatch(*i, Event::DrawGui);
             }
-        }
         r.setCurrentInstance(0);
         r.endFrame();
     }

@@ -196,6 +196,7 @@ private:
     // The findable instances by depth as the draw phase last sorted them; sorted again only after an instance
     // was created, destroyed, (de)activated or changed its depth, since the sort would give the same order.
     std::vector<Instance*> drawOrder_;
+    std::vector<Instance*> guiOrder_; // those of drawOrder_ whose objects draw over the screen, in its order
     bool drawOrderStale_ = true;
 
     RoomInfo current_;
