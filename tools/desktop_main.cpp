@@ -3,7 +3,8 @@
 //           [--screenshot FILE] [--report] [--room NAME] [--forward] [--input FILE]
 // The data folder is $XDG_DATA_HOME/tarnivo (else ~/.local/share/tarnivo) unless --data names another.
 // --seconds and --screenshot are for checks: stop after N seconds and save the last picture as a PNG;
-// --report prints how the start-up and the run went (painting and sound times, frames, the renderer).
+// --report prints how the start-up and the run went (painting and sound times, the first frame, frames, the
+// renderer).
 // --room starts in a room after the start-up's work, as the headless runner's --room does, so that a room can be
 // looked at (with --seconds and --screenshot) without playing up to it. The room is entered as from the level grid,
 // in reverse play, except the story rooms that are only played forwards; --forward enters any room in forward
