@@ -1,5 +1,6 @@
 // The cost of a frame in a busy room: 2,000 moving instances with collision events against 500 solid
-// blocks. Collision queries go through the spatial grid, so they do not grow with the square of the room.
+// blocks. Collision queries go through the spatial grid, so they do not grow with the square of the room:
+// BM_BusyRoomScaled/4 is a room 4 times as wide and as high with 16 times the instances at the same density.
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/world.hpp"
@@ -13,8 +14,8 @@ struct Runner : eng::Instance {
         vspeed = world().random.randomRange(-4, 4);
     }
     void step() {
-        if (x < 0 || x > 8000) hspeed = -hspeed;
-        if (y < 0 || y > 2000) vspeed = -vspeed;
+        if (x < 0 || x > world().room_width) hspeed = -hspeed;
+        if (y < 0 || y > world().room_height) vspeed = -vspeed;
     }
     void hit(eng::Instance&) { ++hits; }
     static void collisions(eng::CollisionList& c) { c.on(2, &Runner::hit); }
@@ -23,7 +24,7 @@ struct Runner : eng::Instance {
 struct BusyRoom {
     eng::Registry reg;
     std::unique_ptr<eng::World> world;
-    BusyRoom() {
+    explicit BusyRoom(int scale = 1) {
         reg.addSprite(eng::SpriteInfo{0, "spr32", 1, 32, 32, 0, 0, 0, 0, 31, 31});
         reg.addObject(eng::ObjectType{1, "objRunner", -1, 0, -1, 0, true, false, false, {}, false, {}});
         reg.addObject(eng::ObjectType{2, "objBlock", -1, 0, -1, 0, true, true, false, {}, false, {}});
@@ -31,13 +32,13 @@ struct BusyRoom {
         eng::RoomInfo room;
         room.number = 0;
         room.name = "rooBusy";
-        room.width = 8000;
-        room.height = 2000;
+        room.width = 8000 * scale;
+        room.height = 2000 * scale;
         eng::Random rng(3);
-        for (int i = 0; i < 500; ++i)
-            room.instances.push_back({2, rng.random(8000), rng.random(2000), 1, 1, 0, {}});
-        for (int i = 0; i < 2000; ++i)
-            room.instances.push_back({1, rng.random(8000), rng.random(2000), 1, 1, 0, {}});
+        for (int i = 0; i < 500 * scale * scale; ++i)
+            room.instances.push_back({2, rng.random(room.width), rng.random(room.height), 1, 1, 0, {}});
+        for (int i = 0; i < 2000 * scale * scale; ++i)
+            room.instances.push_back({1, rng.random(room.width), rng.random(room.height), 1, 1, 0, {}});
         reg.addRoom(room);
         reg.finalise();
         world = std::make_unique<eng::World>(reg);
@@ -51,6 +52,13 @@ void BM_BusyRoomFrame(benchmark::State& state) {
     state.counters["instances"] = room.world->instanceCount();
 }
 BENCHMARK(BM_BusyRoomFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BusyRoomScaled(benchmark::State& state) {
+    BusyRoom room(static_cast<int>(state.range(0)));
+    for (auto _ : state) room.world->step();
+    state.counters["instances"] = room.world->instanceCount();
+}
+BENCHMARK(BM_BusyRoomScaled)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_BusyRoom10000Frames(benchmark::State& state) {
     for (auto _ : state) {

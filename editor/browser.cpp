@@ -412,7 +412,12 @@ void ObjBtnPlayCustomLevels::leftPressed() {
     const std::string path = global.customLevelsNowPlaying;
     if (path.empty() || !browser::levelReadable(path)) return;
     const level_file::ReadResult read = level_rooms::read(path, game().registry, level_rooms::Reader::Launcher, global);
-    if (!read.ok) return;
+    if (!read.ok) {
+        // A level too large to play says so; a file that has gone leaves everything as it is.
+        if (!read.tooMuchToPlay.empty() && game().services.messages)
+            game().services.messages->show(read.tooMuchToPlay);
+        return;
+    }
     if (!level_rooms::hasPlayerStart(read.level)) {
         // The play room would hold no hero: the player is told, and the browser stays.
         if (game().services.messages) game().services.messages->show(level_rooms::kNoPlayerStartMessage);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "platform/data/files.hpp"
 #include "platform/data/ini_file.hpp"
@@ -125,6 +127,22 @@ ReadResult readText(const std::string& text, const Defaults& d, const Lookup& lo
     }
     if (list.values.size() % 3 != 0) problems.push_back("data ends with an incomplete entry");
     return out;
+}
+
+std::string tooMuchToPlay(const Level& level) {
+    if (level.placed.size() > kMostPlacedToPlay)
+        return "This level holds " + std::to_string(level.placed.size()) + " things; the game plays levels of up to " +
+               std::to_string(kMostPlacedToPlay) + ".";
+    std::map<std::pair<long, long>, int> inSpot; // by the square a thing stands in
+    for (const Placed& p : level.placed) {
+        const std::pair<long, long> spot{static_cast<long>(std::floor(p.x / kSpotSide)),
+                                         static_cast<long>(std::floor(p.y / kSpotSide))};
+        if (++inSpot[spot] > kMostInOneSpot)
+            return "This level piles more than " + std::to_string(kMostInOneSpot) + " things on one spot (near " +
+                   std::to_string(static_cast<long>(spot.first * kSpotSide)) + ", " +
+                   std::to_string(static_cast<long>(spot.second * kSpotSide)) + "); the game cannot play it.";
+    }
+    return {};
 }
 
 ReadResult read(const std::filesystem::path& path, const Defaults& defaults, const Lookup& lookup, int marker) {

@@ -66,6 +66,7 @@ struct ReadResult {
     bool ok = false; // false: the file is missing, too large or its list unreadable; nothing is to be built
     Level level;
     std::vector<std::string> problems; // what was refused or defaulted, one line each
+    std::string tooMuchToPlay;         // set by the play readers when they refuse a level as too much to play
 };
 
 // Reads level text (as it stands in a file). `marker` is the object number of the player-start marker, of
@@ -73,6 +74,16 @@ struct ReadResult {
 ReadResult readText(const std::string& text, const Defaults& defaults, const Lookup& lookup, int marker);
 // Reads a level file from disk; missing, not a regular file or over 8 MiB gives ok false.
 ReadResult read(const std::filesystem::path& path, const Defaults& defaults, const Lookup& lookup, int marker);
+
+// What the game plays at full speed: at most this many placed things in a level, and at most kMostInOneSpot of
+// them within any one square of kSpotSide pixels (things on one spot touch each other, and every touching pair
+// has its events in every frame). The largest levels shipped hold about 200 things.
+inline constexpr std::size_t kMostPlacedToPlay = 10000;
+inline constexpr int kMostInOneSpot = 32;
+inline constexpr double kSpotSide = 128;
+// Why a level holds more than the game plays, as the player is told; empty for a level within the limits. The
+// editor still opens such a level, so that its maker can thin it out.
+std::string tooMuchToPlay(const Level& level);
 
 // The ini text of a level, its 25 keys in their fixed order.
 std::string toText(const Level& level);

@@ -66,7 +66,18 @@ level_file::Defaults defaultsFor(Reader reader, const Global& global) {
 
 level_file::ReadResult read(const std::filesystem::path& path, const eng::Registry& registry, Reader reader,
                             const Global& global) {
-    return level_file::read(path, defaultsFor(reader, global), lookupFor(registry, reader), objLE_DummyPlayer);
+    level_file::ReadResult read =
+        level_file::read(path, defaultsFor(reader, global), lookupFor(registry, reader), objLE_DummyPlayer);
+    // A level is played only within what the game plays at full speed; the editor opens any.
+    if (read.ok && (reader == Reader::PlayRoom || reader == Reader::Launcher)) {
+        if (std::string why = level_file::tooMuchToPlay(read.level); !why.empty()) {
+            read.ok = false;
+            read.problems.push_back(why);
+            read.tooMuchToPlay = std::move(why);
+            read.level.placed.clear();
+        }
+    }
+    return read;
 }
 
 bool hasPlayerStart(const level_file::Level& level) {

@@ -27,6 +27,8 @@ bool allowedInLevel(const eng::Registry& registry, int object, Reader reader);
 level_file::Lookup lookupFor(const eng::Registry& registry, Reader reader);
 
 level_file::Defaults defaultsFor(Reader reader, const Global& global);
+// Reads a level for the reader; the play room and the launchers refuse a level that holds more than the game
+// plays (ok false, and tooMuchToPlay says why, for the player).
 level_file::ReadResult read(const std::filesystem::path& path, const eng::Registry& registry, Reader reader,
                             const Global& global);
 

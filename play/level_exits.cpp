@@ -79,6 +79,13 @@ int storyRoomTarget(int room, bool inReverse) {
     return -1;
 }
 
+namespace {
+// The stats counted during a level (its jumps) and by its result reach the disk when it ends, not at every jump.
+void storeStatsAtLevelEnd(GameObject& self) {
+    if (eng::SteamService* steam = self.game().services.steam) steam->storeStats();
+}
+} // namespace
+
 void scrNewRoom(GameObject& self) {
     Global& global = self.global;
     eng::World& w = self.world();
@@ -102,6 +109,7 @@ void scrNewRoom(GameObject& self) {
     if (speedrun && speedrunNextWorldRoom(place->world) >= 0 && place->level == 1)
         global.currentWorld = place->world + 1;
     if (place->world != 5) scrWinScreenSpeedrunner1(self);
+    storeStatsAtLevelEnd(self);
 }
 
 void scrNewRoomCustom(GameObject& self) {
@@ -111,6 +119,7 @@ void scrNewRoomCustom(GameObject& self) {
     if (global.fadeToBlack == 1 || global.winscreenCreateCoolDownCurrent > 0) return;
     self.game().report("exit " + w.roomInfo().name);
     scrWinScreenCustom(self);
+    storeStatsAtLevelEnd(self);
     global.retryRoom = w.room();
     // After the last level the first follows; with no list of found levels there is no next level.
     const std::vector<std::string>& levels = global.customLevels;

@@ -204,9 +204,10 @@ void ObjBtnNextLevelCustom::press() {
     if (!levelname.empty()) {
         const level_file::ReadResult read =
             level_rooms::read(levelname, game().registry, level_rooms::Reader::Launcher, global);
-        // The next level holds no hero: the player is told and goes back to the browser.
+        // A level too large to play, or one that holds no hero: the player is told and goes back to the browser.
         const bool heroless = read.ok && !level_rooms::hasPlayerStart(read.level);
-        if (heroless && game().services.messages) game().services.messages->show(level_rooms::kNoPlayerStartMessage);
+        const std::string refusal = heroless ? level_rooms::kNoPlayerStartMessage : read.tooMuchToPlay;
+        if (!refusal.empty() && game().services.messages) game().services.messages->show(refusal);
         if (read.ok && !heroless) {
             const level_file::Level& level = read.level;
             room = playRoomOfSize(level.size);

@@ -3,7 +3,8 @@
 //           [--screenshot FILE] [--report] [--room NAME] [--forward] [--input FILE]
 // The data folder is $XDG_DATA_HOME/tarnivo (else ~/.local/share/tarnivo) unless --data names another.
 // --seconds and --screenshot are for checks: stop after N seconds and save the last picture as a PNG;
-// --report prints how the start-up and the run went (painting and sound times, frames, the renderer).
+// --report prints how the start-up and the run went (painting and sound times, the first frame, frames, the
+// renderer).
 // --room starts in a room after the start-up's work, as the headless runner's --room does, so that a room can be
 // looked at (with --seconds and --screenshot) without playing up to it. The room is entered as from the level grid,
 // in reverse play, except the story rooms that are only played forwards; --forward enters any room in forward
@@ -110,7 +111,8 @@ int main(int argc, char** argv) {
         const desktop::DesktopReport& r = desk.report;
         std::cout << "renderer " << r.rendererName << " audio " << r.audioDriver << " font " << r.fontFile << "\n"
                   << "art painted in " << r.paintMs << " ms (" << r.placeholders << " placeholders), sounds ready in "
-                  << r.soundMs << " ms (" << r.tracksRendered << " tracks rendered)\n"
+                  << r.soundMs << " ms (" << r.tracksRendered << " tracks rendered), first frame after "
+                  << r.firstFrameMs << " ms\n"
                   << "logic frames " << r.logicFrames << " presents " << r.presents << " dropped " << r.droppedFrames
                   << (r.interpolating ? " interpolated" : "") << " room " << game.world.room() << "\n";
     }

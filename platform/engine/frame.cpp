@@ -85,12 +85,21 @@ struct FramePhases {
         std::size_t n = w.store_.size();
         for (std::size_t k = 0; k < n; ++k) w.dispatch(*w.store_[k], e);
     }
+    // The same for a phase with a list of the instances that handle it.
+    static void each(World& w, Event e, World::HandlerList list) {
+        const std::vector<Instance*>& handlers = w.handlers_[list];
+        std::size_t n = handlers.size();
+        for (std::size_t k = 0; k < n; ++k) w.dispatch(*handlers[k], e);
+    }
 
     static void alarms(World& w) {
         std::size_t n = w.store_.size();
         for (std::size_t k = 0; k < n; ++k) {
             Instance& i = *w.store_[k];
             if (!i.findable()) continue;
+            bool running = false;
+            for (int a : i.alarm) running |= a > 0;
+            if (!running) continue;
             std::array<bool, 12> due{};
             for (int a = 0; a < 12; ++a)
                 if (i.alarm[a] > 0 && --i.alarm[a] == 0) due[a] = true;
@@ -112,13 +121,14 @@ struct FramePhases {
              rh = in.mouseHeld(MouseButton::Right), rr = in.mouseReleased(MouseButton::Right),
              mp = in.mousePressed(MouseButton::Middle);
         double mx = w.mouseX(), my = w.mouseY();
-        std::size_t n = w.store_.size();
+        const std::vector<Instance*>& handlers = w.handlers_[World::InputList];
+        std::size_t n = handlers.size();
         for (std::size_t k = 0; k < n; ++k) {
-            Instance& i = *w.store_[k];
+            Instance& i = *handlers[k];
             if (!i.findable() || !i.type_->behaviour) continue;
             const Behaviour& b = *i.type_->behaviour;
             if (b.keyPressed || b.keyHeld || b.keyReleased) {
-                for (int c = 2; c < key::kCount && i.findable(); ++c) {
+                for (int c = in.nextKeyInUse(2); c < key::kCount && i.findable(); c = in.nextKeyInUse(c + 1)) {
                     if (b.keyPressed && in.keyPressed(c)) {
                         w.traceEvent(i, "keyPressed", c);
                         b.keyPressed(i, c);
@@ -168,10 +178,11 @@ struct FramePhases {
     static void async(World& w) {
         if (!w.asyncSource) return;
         std::vector<AsyncEvent> answers = w.asyncSource(w.frame_);
+        const std::vector<Instance*>& handlers = w.handlers_[World::AsyncList];
         for (const AsyncEvent& e : answers) {
-            std::size_t n = w.store_.size();
+            std::size_t n = handlers.size();
             for (std::size_t k = 0; k < n; ++k) {
-                Instance& i = *w.store_[k];
+                Instance& i = *handlers[k];
                 if (!i.findable() || !i.type_->behaviour || !i.type_->behaviour->async) continue;
                 w.traceEvent(i, "async", -1);
                 i.type_->behaviour->async(i, e);
@@ -200,10 +211,11 @@ struct FramePhases {
     }
 
     static void outside(World& w) {
-        std::size_t n = w.store_.size();
+        const std::vector<Instance*>& handlers = w.handlers_[World::OutsideList];
+        std::size_t n = handlers.size();
         const ViewInfo& v = w.views[0];
         for (std::size_t k = 0; k < n; ++k) {
-            Instance& i = *w.store_[k];
+            Instance& i = *handlers[k];
             if (!i.findable() || !i.type_->behaviour) continue;
             const Behaviour& b = *i.type_->behaviour;
             bool wantRoom = b.events[static_cast<int>(Event::OutsideRoom)] != nullptr;
@@ -253,27 +265,35 @@ struct FramePhases {
         for (const BackgroundLayer& b : w.backgrounds)
             if (b.visible && !b.foreground && b.background >= 0) r.drawBackground(b, w.room_width, w.room_height);
 
-        std::size_t n = w.store_.size();
-        std::vector<Instance*> order;
-        order.reserve(n);
-        for (std::size_t k = 0; k < n; ++k)
-            if (w.store_[k]->findable()) order.push_back(w.store_[k].get());
-        std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+        std::vector<Instance*>& order = w.drawOrder_;
+        if (w.drawOrderStale_) {
+            w.drawOrderStale_ = false;
+            order.clear();
+            for (const auto& i : w.store_)
+                if (i->findable()) order.push_back(i.get());
+            std::stable_sort(order.begin(), order.end(),
+                             [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+            w.guiOrder_.clear();
+            for (Instance* i : order)
+                if (const Behaviour* b = i->type_->behaviour.get(); b && b->events[static_cast<int>(Event::DrawGui)])
+                    w.guiOrder_.push_back(i);
+        }
         // The visible area: an instance that draws only its own sprite and lies wholly outside it is not
         // drawn at all (a draw event always runs: some hold logic).
         double vl = 0, vt = 0, vr = w.room_width, vb = w.room_height;
         if (w.viewsEnabled) vl = v.xview, vt = v.yview, vr = v.xview + v.wview, vb = v.yview + v.hview;
         for (Instance* i : order) {
             if (!i->findable() || !i->visible) continue;
-            r.setCurrentInstance(i->id);
             const Behaviour* b = i->type_->behaviour.get();
             if (b && b->events[static_cast<int>(Event::Draw)]) {
+                r.setCurrentInstance(i->id);
                 w.dispatch(*i, Event::Draw);
             } else if (const SpriteInfo* s = w.registry_.sprite(i->sprite_index)) {
                 // a circle around the origin that holds the picture at any angle
                 double reach = (std::fabs(i->image_xscale) + std::fabs(i->image_yscale)) *
                                std::max(s->width + std::abs(s->xorigin), s->height + std::abs(s->yorigin));
                 if (i->x + reach < vl || i->x - reach > vr || i->y + reach < vt || i->y - reach > vb) continue;
+                r.setCurrentInstance(i->id);
                 w.draw.self(*i);
             }
         }
@@ -284,7 +304,8 @@ struct FramePhases {
         double gw = w.guiWidth > 0 ? w.guiWidth : (w.viewsEnabled ? v.wport : w.room_width);
         double gh = w.guiHeight > 0 ? w.guiHeight : (w.viewsEnabled ? v.hport : w.room_height);
         r.beginGui(gw, gh);
-        for (Instance* i : order)
+        // (The current instance tags the drawing calls, so it is set only for the instances that draw.)
+        for (Instance* i : w.guiOrder_)
             if (i->findable() && i->visible) {
                 r.setCurrentInstance(i->id);
                 w.dispatch(*i, Event::DrawGui);
@@ -296,10 +317,11 @@ struct FramePhases {
 
 void World::runCollisions() {
     flushGrid();
-    std::size_t n = store_.size();
+    const std::vector<Instance*>& colliders = handlers_[CollideList];
+    std::size_t n = colliders.size();
     std::vector<Instance*> others;
     for (std::size_t k = 0; k < n; ++k) {
-        Instance& self = *store_[k];
+        Instance& self = *colliders[k];
         if (!self.findable() || !self.type_->behaviour || self.type_->behaviour->collisions.empty()) continue;
         const auto& handlers = self.type_->behaviour->collisions;
         for (const CollisionHandler& h : handlers) {
@@ -308,8 +330,8 @@ void World::runCollisions() {
             BBox box = self.bbox();
             if (box.empty) continue;
             others.clear();
-            grid_.query(box, [&](Instance& o) {
-                if (&o != &self && o.findable() && o.isA(h.target) && o.bbox().overlaps(box)) others.push_back(&o);
+            grid_.query(box, h.target, [&](Instance& o) {
+                if (&o != &self && o.findable() && o.bbox().overlaps(box)) others.push_back(&o);
             });
             std::sort(others.begin(), others.end(), [](const Instance* a, const Instance* b) { return a->id < b->id; });
             for (Instance* other : others) {
@@ -347,15 +369,15 @@ void World::step() {
     if (ended_) return;
     ++frame_;
     input.beginFrame();
-    FramePhases::each(*this, Event::BeginStep);
+    FramePhases::each(*this, Event::BeginStep, BeginStepList);
     FramePhases::alarms(*this);
     FramePhases::keysAndMouse(*this);
     FramePhases::async(*this);
-    FramePhases::each(*this, Event::Step);
+    FramePhases::each(*this, Event::Step, StepList);
     FramePhases::motion(*this);
     runCollisions();
     FramePhases::outside(*this);
-    FramePhases::each(*this, Event::EndStep);
+    FramePhases::each(*this, Event::EndStep, EndStepList);
     FramePhases::animation(*this);
     updateViews();
     FramePhases::drawAll(*this);

@@ -1,8 +1,21 @@
 #include "platform/engine/input.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace eng {
+
+namespace {
+// Eight bools (bytes of 0 or 1, the first at the lowest address) as eight bits, the first the lowest: each
+// byte's bit is moved to its place in the top byte by one multiplication, with no carries between them.
+std::uint64_t bytesToBits(std::uint64_t bytes) {
+    if constexpr (std::endian::native == std::endian::little) return (bytes * 0x0102040810204080ULL) >> 56;
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= ((bytes >> (8 * i)) & 1) << (7 - i);
+    return bits;
+}
+} // namespace
 
 void Input::keyDown(int code) {
     if (!validKey(code)) return;
@@ -72,13 +85,12 @@ void Input::gamepadAxis(int slot, int axis, double value) {
 }
 
 void Input::beginFrame() {
-    for (int k = 0; k < key::kCount; ++k) {
-        // A tap that went down and up between two frames still counts as a press and a release.
-        pressed_[k] = rawKeyWentDown_[k];
-        released_[k] = rawKeyWentUp_[k];
-        held_[k] = rawKey_[k] || rawKeyWentDown_[k];
-        rawKeyWentDown_[k] = rawKeyWentUp_[k] = false;
-    }
+    // A tap that went down and up between two frames still counts as a press and a release.
+    pressed_ = rawKeyWentDown_;
+    released_ = rawKeyWentUp_;
+    for (int k = 0; k < key::kCount; ++k) held_[k] = rawKey_[k] | rawKeyWentDown_[k];
+    rawKeyWentDown_.fill(false);
+    rawKeyWentUp_.fill(false);
     for (int b = 0; b < 3; ++b) {
         mPressed_[b] = rawMouseWentDown_[b];
         mReleased_[b] = rawMouseWentUp_[b];
@@ -100,18 +112,38 @@ void Input::beginFrame() {
     }
     // Touch keys act as their key while the left button is held inside them.
     std::array<bool, key::kCount> virtualHeld{};
+    bool anyVirtual = false;
     if (mHeld_[0])
         for (const VirtualKey& v : virtualKeys_)
             if (portX_ >= v.x && portX_ < v.x + v.w && portY_ >= v.y && portY_ < v.y + v.h && validKey(v.key))
-                virtualHeld[v.key] = true;
-    for (int k = 0; k < key::kCount; ++k) {
-        if (virtualHeld[k] && !virtualHeldBefore_[k] && !rawKey_[k]) pressed_[k] = true;
-        if (!virtualHeld[k] && virtualHeldBefore_[k] && !rawKey_[k]) released_[k] = true;
-        if (virtualHeld[k]) held_[k] = true;
+                virtualHeld[v.key] = anyVirtual = true;
+    if (anyVirtual || anyVirtualBefore_) {
+        for (int k = 0; k < key::kCount; ++k) {
+            if (virtualHeld[k] && !virtualHeldBefore_[k] && !rawKey_[k]) pressed_[k] = true;
+            if (!virtualHeld[k] && virtualHeldBefore_[k] && !rawKey_[k]) released_[k] = true;
+            if (virtualHeld[k]) held_[k] = true;
+        }
+        virtualHeldBefore_ = virtualHeld;
+        anyVirtualBefore_ = anyVirtual;
     }
-    virtualHeldBefore_ = virtualHeld;
-    for (int k = 2; k < key::kCount; ++k)
-        if (pressed_[k]) lastKey = k;
+    // The key codes in use, eight at a time: a byte of 0 or 1 per code, gathered into one bit per code.
+    int highestPressed = -1;
+    for (int word = 0; word < kInUseWords; ++word) {
+        std::uint64_t bits = 0, pressedBits = 0;
+        for (int part = 0; part < 8; ++part) {
+            const int k = word * 64 + part * 8;
+            std::uint64_t p, h, r;
+            std::memcpy(&p, &pressed_[k], 8);
+            std::memcpy(&h, &held_[k], 8);
+            std::memcpy(&r, &released_[k], 8);
+            bits |= bytesToBits(p | h | r) << (part * 8);
+            pressedBits |= bytesToBits(p) << (part * 8);
+        }
+        inUse_[word] = bits;
+        if (pressedBits) highestPressed = word * 64 + 63 - std::countl_zero(pressedBits);
+    }
+    // The last key pressed: the highest code pressed this frame (not the "no key" and "any key" codes).
+    if (highestPressed >= 2) lastKey = highestPressed;
 }
 
 bool Input::keyPressed(int code) const {
@@ -157,6 +189,7 @@ void Input::simulateKeyPress(int code) {
     if (!held_[code]) pressed_[code] = true;
     held_[code] = true;
     rawKey_[code] = true;
+    markInUse(code);
 }
 
 void Input::simulateKeyRelease(int code) {
@@ -164,12 +197,14 @@ void Input::simulateKeyRelease(int code) {
     if (held_[code]) released_[code] = true;
     held_[code] = false;
     rawKey_[code] = false;
+    markInUse(code);
 }
 
 void Input::clear() {
     pressed_.fill(false);
     held_.fill(false);
     released_.fill(false);
+    inUse_.fill(0);
     mPressed_.fill(false);
     mHeld_.fill(false);
     mReleased_.fill(false);

@@ -3,6 +3,8 @@
 // starts. A backend (the desktop window, or the headless runner's script) feeds raw events between frames;
 // pressed means "went down since the last frame", released "went up since the last frame", held "is down".
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -54,6 +56,16 @@ public:
     bool keyPressed(int code) const;  // AnyKey / NoKey work as the game expects
     bool keyHeld(int code) const;
     bool keyReleased(int code) const;
+    // The lowest key code from `code` on that is pressed, held or released this frame (key::kCount if none), so
+    // that the key events visit only the keys in use, in ascending order, as the snapshot stands at each call.
+    int nextKeyInUse(int code) const {
+        for (int word = code >> 6; word < kInUseWords; ++word) {
+            std::uint64_t bits = inUse_[word];
+            if (word == code >> 6) bits &= ~std::uint64_t{0} << (code & 63);
+            if (bits) return word * 64 + std::countr_zero(bits);
+        }
+        return key::kCount;
+    }
     int lastKey = 0;
     std::string keyboardString; // typed text, for text fields (the game edits and clears it); Backspace removes
                                 // its last character
@@ -105,7 +117,15 @@ private:
     double portX_ = 0, portY_ = 0;
 
     std::array<bool, key::kCount> pressed_{}, held_{}, released_{};
+    static constexpr int kInUseWords = key::kCount / 64;
+    std::array<std::uint64_t, kInUseWords> inUse_{}; // a bit per key code: pressed, held or released
+    void markInUse(int code) {
+        const std::uint64_t bit = std::uint64_t{1} << (code & 63);
+        if (pressed_[code] || held_[code] || released_[code]) inUse_[code >> 6] |= bit;
+        else inUse_[code >> 6] &= ~bit;
+    }
     std::array<bool, key::kCount> virtualHeldBefore_{};
+    bool anyVirtualBefore_ = false; // some touch key was held at the last snapshot
     std::array<bool, 3> mPressed_{}, mHeld_{}, mReleased_{};
     bool wheelUp_ = false, wheelDown_ = false, moved_ = false;
 

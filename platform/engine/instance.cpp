@@ -17,6 +17,10 @@ void Instance::shapeChanged() {
     }
 }
 
+void Instance::depthChanged() {
+    if (world_) world_->drawOrderStale_ = true;
+}
+
 void Instance::velocityChanged() {
     double h = hspeed, v = vspeed;
     double s = std::hypot(h, v);

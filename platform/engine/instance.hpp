@@ -17,6 +17,8 @@ struct ObjectType;
 using InstanceId = std::int64_t;
 // Ids never collide with object numbers or with the sentinels the game keeps in the same fields.
 inline constexpr InstanceId kFirstInstanceId = 100001;
+// An object number that stands for every object in a query.
+inline constexpr int kAllObjects = -3;
 
 struct BBox {
     double left = 0, top = 0, right = 0, bottom = 0; // half-open: [left, right) x [top, bottom)
@@ -32,6 +34,7 @@ class Instance {
     void shapeChanged();
     void velocityChanged();
     void polarChanged();
+    void depthChanged();
 
 public:
     Instance();
@@ -76,7 +79,7 @@ public:
     bool visible = true;
     bool solid = false;
     bool persistent = false;
-    double depth = 0;
+    Prop<double, &Instance::depthChanged> depth{this, 0.0}; // the draw order is sorted again when one changes
 
     // --- timers: 12 alarms in frames; -1 is off ---
     std::array<int, 12> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -122,7 +125,6 @@ private:
     int gridX0_ = 0, gridY0_ = 0, gridX1_ = -1, gridY1_ = -1; // cells it is listed in
     bool bigInGrid_ = false; // listed among the boxes too large for cells
     bool hovered_ = false;   // the pointer was over its mask last frame
-    std::uint64_t queryMark_ = 0;
     BBox box_;               // the collision box, valid while shapeDirty_ is false
 };
 

@@ -32,7 +32,7 @@ const ObjectType* Registry::object(int number) const { return get(objects_, numb
 
 ObjectType* Registry::objectMutable(int number) { return const_cast<ObjectType*>(get(objects_, number)); }
 
-int Registry::objectNumber(const std::string& name) const {
+int Registry::objectNumber(std::string_view name) const {
     auto it = objectNames_.find(name);
     return it == objectNames_.end() ? -1 : it->second;
 }
@@ -102,7 +102,7 @@ void Registry::addBackground(BackgroundInfo b) {
     put(backgrounds_, n, std::move(b));
 }
 const BackgroundInfo* Registry::background(int number) const { return get(backgrounds_, number); }
-int Registry::backgroundNumber(const std::string& name) const {
+int Registry::backgroundNumber(std::string_view name) const {
     auto it = backgroundNames_.find(name);
     return it == backgroundNames_.end() ? -1 : it->second;
 }

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/object_type.hpp"
@@ -98,7 +100,7 @@ public:
     void addObject(ObjectType type);
     const ObjectType* object(int number) const;
     ObjectType* objectMutable(int number);
-    int objectNumber(const std::string& name) const; // -1 if unknown
+    int objectNumber(std::string_view name) const; // -1 if unknown
     const std::vector<int>& familyOf(int number) const; // the object and all its descendants, ascending
     int objectCapacity() const { return static_cast<int>(objects_.size()); }
     // Links parents, inherits unbound behaviour from the nearest bound ancestor, fills the family lists.
@@ -117,7 +119,7 @@ public:
 
     void addBackground(BackgroundInfo b);
     const BackgroundInfo* background(int number) const;
-    int backgroundNumber(const std::string& name) const;
+    int backgroundNumber(std::string_view name) const;
     int backgroundCapacity() const { return static_cast<int>(backgrounds_.size()); }
 
     int addFont(FontInfo f); // a negative number asks for the next free one; returns the number
@@ -140,7 +142,14 @@ private:
     std::vector<std::unique_ptr<BackgroundInfo>> backgrounds_;
     std::vector<std::unique_ptr<FontInfo>> fonts_;
     std::vector<std::unique_ptr<RoomInfo>> rooms_;
-    std::map<std::string, int> objectNames_, spriteNames_, soundNames_, backgroundNames_, roomNames_;
+    // Names to numbers, only ever looked up (never walked); by string_view too, so that a room file's words and
+    // the game's own name literals are found without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using NameTable = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+    NameTable objectNames_, spriteNames_, soundNames_, backgroundNames_, roomNames_;
 };
 
 } // namespace eng

@@ -7,8 +7,9 @@ namespace eng {
 
 namespace {
 
-std::vector<std::string_view> words(std::string_view line) {
-    std::vector<std::string_view> out;
+// The words of a line, into `out` (kept from line to line, so that its room is made once).
+void words(std::string_view line, std::vector<std::string_view>& out) {
+    out.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
@@ -17,7 +18,6 @@ std::vector<std::string_view> words(std::string_view line) {
         if (j > i) out.push_back(line.substr(i, j - i));
         i = j;
     }
-    return out;
 }
 
 bool number(std::string_view s, double& out) {
@@ -38,6 +38,7 @@ RoomParseResult parseRoomText(std::string_view text, const Registry& registry, R
     room.hasData = true;
     int lineNo = 0;
     std::size_t pos = 0;
+    std::vector<std::string_view> w;
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
@@ -46,7 +47,7 @@ RoomParseResult parseRoomText(std::string_view text, const Registry& registry, R
         ++lineNo;
         if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        auto w = words(line);
+        words(line, w);
         if (w.empty()) {
             if (end == text.size()) break;
             continue;
@@ -94,7 +95,7 @@ RoomParseResult parseRoomText(std::string_view text, const Registry& registry, R
                     v.wport = static_cast<int>(c), v.hport = static_cast<int>(d);
                     k += 4;
                 } else if (f == "follow" && k + 1 < w.size()) {
-                    v.follow = registry.objectNumber(std::string(w[k + 1]));
+                    v.follow = registry.objectNumber(w[k + 1]);
                     if (v.follow < 0) fail("unknown object " + std::string(w[k + 1]));
                     ++k;
                 } else if (f == "border" && num(k + 1, a) && num(k + 2, b)) {
@@ -115,7 +116,7 @@ RoomParseResult parseRoomText(std::string_view text, const Registry& registry, R
             for (std::size_t k = 2; k + 1 < w.size(); k += 2) {
                 std::string_view f = w[k];
                 if (f == "name") {
-                    l.background = registry.backgroundNumber(std::string(w[k + 1]));
+                    l.background = registry.backgroundNumber(w[k + 1]);
                     if (l.background < 0) fail("unknown background " + std::string(w[k + 1]));
                     continue;
                 }
@@ -140,7 +141,7 @@ RoomParseResult parseRoomText(std::string_view text, const Registry& registry, R
                 continue;
             }
             RoomInstance ri;
-            ri.object = registry.objectNumber(std::string(w[1]));
+            ri.object = registry.objectNumber(w[1]);
             if (ri.object < 0) {
                 fail("unknown object " + std::string(w[1]));
                 continue;

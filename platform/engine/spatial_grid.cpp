@@ -12,7 +12,7 @@ void SpatialGrid::unfile(Instance& inst) {
         for (int cy = inst.gridY0_; cy <= inst.gridY1_; ++cy)
             for (int cx = inst.gridX0_; cx <= inst.gridX1_; ++cx) {
                 auto& v = cells_[static_cast<std::size_t>(cy) * cols_ + cx];
-                auto pos = std::find(v.begin(), v.end(), &inst);
+                auto pos = std::find_if(v.begin(), v.end(), [&](const Entry& e) { return e.inst == &inst; });
                 if (pos != v.end()) {
                     *pos = v.back();
                     v.pop_back();
@@ -43,7 +43,8 @@ void SpatialGrid::place(Instance& inst, const BBox& box) {
         return; // still in the same cells
     unfile(inst);
     for (int cy = y0; cy <= y1; ++cy)
-        for (int cx = x0; cx <= x1; ++cx) cells_[static_cast<std::size_t>(cy) * cols_ + cx].push_back(&inst);
+        for (int cx = x0; cx <= x1; ++cx)
+            cells_[static_cast<std::size_t>(cy) * cols_ + cx].push_back(Entry{&inst, inst.type_, x0, y0});
     inst.gridX0_ = x0;
     inst.gridY0_ = y0;
     inst.gridX1_ = x1;
@@ -55,7 +56,7 @@ void SpatialGrid::remove(Instance& inst) { unfile(inst); }
 
 void SpatialGrid::reset(double width, double height) {
     for (auto& cell : cells_)
-        for (Instance* i : cell) i->listedInGrid_ = false;
+        for (const Entry& e : cell) e.inst->listedInGrid_ = false;
     for (Instance* i : big_) i->listedInGrid_ = i->bigInGrid_ = false;
     cols_ = static_cast<int>(std::clamp(std::ceil(width / kCell) + 2, 3.0, 4096.0));
     rows_ = static_cast<int>(std::clamp(std::ceil(height / kCell) + 2, 3.0, 4096.0));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/instance.hpp"
+#include "platform/engine/object_type.hpp"
 
 namespace eng {
 
@@ -23,36 +24,50 @@ public:
     void place(Instance& inst, const BBox& box);
     void remove(Instance& inst);
 
-    // Calls fn(Instance&) once for every filed instance whose cells meet the area (a superset of those
-    // whose boxes overlap it; callers test the boxes).
-    template <class F> void query(const BBox& area, F&& fn) const {
-        std::uint64_t mark = ++mark_;
+    // Calls fn(Instance&) once for every filed instance of the object family `object` (kAllObjects for any)
+    // whose cells meet the area (a superset of those whose boxes overlap it; callers test the boxes). Each cell
+    // entry carries its instance's object and first cell, so that instances of other objects are passed over,
+    // and an instance filed in several cells reported once, without touching the instances themselves.
+    template <class F> void query(const BBox& area, int object, F&& fn) const {
         for (Instance* i : big_)
-            if (i->queryMark_ != mark) {
-                i->queryMark_ = mark;
-                fn(*i);
-            }
+            if (inFamily(*i->type_, object)) fn(*i);
         if (area.empty) return;
         int x0, y0, x1, y1;
         cellsOf(area, x0, y0, x1, y1);
         for (int cy = y0; cy <= y1; ++cy)
             for (int cx = x0; cx <= x1; ++cx)
-                for (Instance* i : cells_[static_cast<std::size_t>(cy) * cols_ + cx])
-                    if (i->queryMark_ != mark) {
-                        i->queryMark_ = mark;
-                        fn(*i);
-                    }
+                for (const Entry& e : cells_[static_cast<std::size_t>(cy) * cols_ + cx])
+                    // an instance is reported from the first of its cells that the area meets
+                    if ((e.x0 == cx || cx == x0) && (e.y0 == cy || cy == y0) && inFamily(*e.type, object))
+                        fn(*e.inst);
     }
 
 private:
-    int col(double v) const {
-        double c = std::floor(v / kCell) + 1;
-        return c < 0 ? 0 : c >= cols_ ? cols_ - 1 : static_cast<int>(c);
+    struct Entry {
+        Instance* inst;
+        const ObjectType* type;
+        int x0, y0; // the instance's first cell
+    };
+    static bool inFamily(const ObjectType& type, int object) {
+        if (object == kAllObjects) return true;
+        for (int a : type.ancestors)
+            if (a == object) return true;
+        return false;
     }
-    int row(double v) const {
-        double c = std::floor(v / kCell) + 1;
-        return c < 0 ? 0 : c >= rows_ ? rows_ - 1 : static_cast<int>(c);
+
+    // The cell a coordinate falls in, one border cell before the room's edge: floor(v / kCell) + 1, clamped.
+    // The cell size is a power of two, so the multiplication is exact; the floor is taken by hand, as the
+    // library's floor is a call on the baseline instruction set and this runs for every moving instance.
+    static int cell(double v, int count) {
+        const double q = v * (1.0 / kCell);
+        if (!(q >= -1)) return 0;
+        if (q >= count) return count - 1;
+        int t = static_cast<int>(q);
+        if (t > q) --t;
+        return std::min(t + 1, count - 1);
     }
+    int col(double v) const { return cell(v, cols_); }
+    int row(double v) const { return cell(v, rows_); }
     void cellsOf(const BBox& b, int& x0, int& y0, int& x1, int& y1) const {
         x0 = col(b.left);
         y0 = row(b.top);
@@ -63,9 +78,8 @@ private:
     void unfile(Instance& inst);
 
     int cols_ = 1, rows_ = 1;
-    std::vector<std::vector<Instance*>> cells_{1};
+    std::vector<std::vector<Entry>> cells_{1};
     std::vector<Instance*> big_;
-    mutable std::uint64_t mark_ = 0;
 };
 
 } // namespace eng

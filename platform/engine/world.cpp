@@ -59,15 +59,35 @@ Instance* World::instanceCreate(double px, double py, int object) {
     if (static_cast<int>(byObject_.size()) <= object) byObject_.resize(object + 1);
     byObject_[object].push_back(&i);
     byId_[i.id] = &i;
+    listHandlers(i);
     store_.push_back(std::move(inst));
+    drawOrderStale_ = true;
     dispatch(i, Event::Create);
     return &i;
+}
+
+void World::listHandlers(Instance& inst) {
+    const Behaviour* b = inst.type_->behaviour.get();
+    if (!b) return;
+    auto handles = [&](Event e) { return b->events[static_cast<int>(e)] != nullptr; };
+    if (handles(Event::BeginStep)) handlers_[BeginStepList].push_back(&inst);
+    if (handles(Event::Step)) handlers_[StepList].push_back(&inst);
+    if (handles(Event::EndStep)) handlers_[EndStepList].push_back(&inst);
+    bool input = b->keyPressed || b->keyHeld || b->keyReleased;
+    for (int e = static_cast<int>(Event::LeftPressed); e <= static_cast<int>(Event::AnyKeyReleased); ++e)
+        input = input || b->events[e] != nullptr;
+    if (input) handlers_[InputList].push_back(&inst);
+    if (handles(Event::OutsideRoom) || handles(Event::OutsideView)) handlers_[OutsideList].push_back(&inst);
+    if (b->async) handlers_[AsyncList].push_back(&inst);
+    if (!b->collisions.empty()) handlers_[CollideList].push_back(&inst);
 }
 
 void World::destroy(Instance& inst) {
     if (!inst.alive_) return;
     inst.alive_ = false;
     anyDead_ = true;
+    deadObjects_.push_back(inst.type_->number);
+    drawOrderStale_ = true;
     grid_.remove(inst);
     byId_.erase(inst.id);
     // The destroy event runs at once; the instance is already invisible to every query.
@@ -83,6 +103,8 @@ void World::removeQuietly(Instance& inst) {
     if (!inst.alive_) return;
     inst.alive_ = false;
     anyDead_ = true;
+    deadObjects_.push_back(inst.type_->number);
+    drawOrderStale_ = true;
     grid_.remove(inst);
     byId_.erase(inst.id);
 }
@@ -163,12 +185,14 @@ std::vector<Instance*> World::instancesOf(int object) const {
 void World::deactivate(Instance& inst) {
     if (!inst.active_) return;
     inst.active_ = false;
+    drawOrderStale_ = true;
     grid_.remove(inst);
 }
 
 void World::activate(Instance& inst) {
     if (inst.active_ || !inst.alive_) return;
     inst.active_ = true;
+    drawOrderStale_ = true;
     if (!inst.shapeDirty_) {
         inst.shapeDirty_ = true;
         dirty_.push_back(&inst);
@@ -200,7 +224,12 @@ void World::activateObject(int object) {
 void World::compact() {
     if (!anyDead_) return;
     anyDead_ = false;
-    for (auto& list : byObject_) std::erase_if(list, [](Instance* i) { return !i->alive_; });
+    // Only the lists of the objects that lost an instance change.
+    std::sort(deadObjects_.begin(), deadObjects_.end());
+    deadObjects_.erase(std::unique(deadObjects_.begin(), deadObjects_.end()), deadObjects_.end());
+    for (int object : deadObjects_) std::erase_if(byObject_[object], [](Instance* i) { return !i->alive_; });
+    deadObjects_.clear();
+    for (auto& list : handlers_) std::erase_if(list, [](Instance* i) { return !i->alive_; });
     std::erase_if(dirty_, [](Instance* i) { return !i->alive_; });
     std::erase_if(store_, [](const std::unique_ptr<Instance>& i) { return !i->alive_; });
 }
@@ -222,8 +251,8 @@ template <class Pred>
 Instance* World::firstMatching(const BBox& area, int object, const Instance* notMe, Pred pred) const {
     flushGrid();
     Instance* best = nullptr;
-    grid_.query(area, [&](Instance& i) {
-        if (&i == notMe || !i.findable() || !i.isA(object)) return;
+    grid_.query(area, object, [&](Instance& i) {
+        if (&i == notMe || !i.findable()) return;
         if (best && i.id > best->id) return;
         if (pred(i)) best = &i;
     });

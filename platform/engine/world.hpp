@@ -6,6 +6,7 @@
 // Rules every query follows: an instance that has been destroyed, or is deactivated, is found by nothing
 // (no existence test, count, for-each, first-instance read, touch or mouse hit) and gets no events. An
 // object named in a query reaches its descendants too. Instances are visited in creation order.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,8 +27,6 @@
 
 namespace eng {
 
-// An object number that stands for every object in a query.
-inline constexpr int kAllObjects = -3;
 
 // One dispatched event, for the trace hook.
 struct TraceEntry {
@@ -181,13 +180,24 @@ private:
     Renderer* renderer_;
 
     std::vector<std::unique_ptr<Instance>> store_; // creation order; the dead are compacted after each frame
+    // The instances whose objects handle a phase's events, in creation order, so that a phase passes over
+    // the many instances that have nothing to do in it (the ground, the decorations).
+    enum HandlerList { BeginStepList, StepList, EndStepList, InputList, OutsideList, AsyncList, CollideList, kLists };
+    std::array<std::vector<Instance*>, kLists> handlers_;
+    void listHandlers(Instance& inst);
     std::vector<std::vector<Instance*>> byObject_; // per object number, creation order
     std::unordered_map<InstanceId, Instance*> byId_; // looked up only, never iterated
     InstanceId nextId_ = kFirstInstanceId;
     bool anyDead_ = false;
+    std::vector<int> deadObjects_; // the objects of the instances that died since the last compaction
 
     mutable SpatialGrid grid_;
     mutable std::vector<Instance*> dirty_;
+    // The findable instances by depth as the draw phase last sorted them; sorted again only after an instance
+    // was created, destroyed, (de)activated or changed its depth, since the sort would give the same order.
+    std::vector<Instance*> drawOrder_;
+    std::vector<Instance*> guiOrder_; // those of drawOrder_ whose objects draw over the screen, in its order
+    bool drawOrderStale_ = true;
 
     RoomInfo current_;
     int room_ = -1;

@@ -34,6 +34,7 @@ void sleepFor(std::int64_t ns) {
 } // namespace
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options, std::ostream& log) : options_(options), log_(log) {
+    started_ = Clock::now();
     // Touch arrives as the left mouse button.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -115,7 +116,8 @@ void DesktopPlatform::attach(eng::World& world) {
         packed = packArt(painted, renderer_->atlasPageSize());
         if (!key.empty() && eng::files::makeDirectories(artFolder)) saveArtCache(*packed, artFolder, key);
     }
-    renderer_->loadArt(*packed);
+    renderer_->loadArt(std::move(*packed));
+    packed.reset();
     report.paintMs = msSince(t0);
     art::PreparedSounds prepared = sounds.get();
     report.soundMs = msSince(t0);
@@ -140,7 +142,7 @@ void DesktopPlatform::attach(eng::World& world) {
 
 void DesktopPlatform::present(double alpha) {
     renderer_->present(alpha);
-    ++report.presents;
+    if (report.presents++ == 0) report.firstFrameMs = msSince(started_);
 }
 
 void DesktopPlatform::run(eng::World& world, const std::function<void()>& step) {

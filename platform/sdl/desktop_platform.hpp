@@ -39,6 +39,7 @@ struct DesktopOptions {
 struct DesktopReport {
     long logicFrames = 0, presents = 0, droppedFrames = 0;
     double paintMs = 0, soundMs = 0; // start-up: the art ready (painted or read back), the sounds ready
+    double firstFrameMs = 0;         // from the platform's start to the first picture on the screen
     bool artFromCache = false;
     int placeholders = 0, tracksRendered = 0;
     std::string rendererName, audioDriver, fontFile;
@@ -77,6 +78,7 @@ public:
     DesktopReport report;
 
 private:
+    std::chrono::steady_clock::time_point started_; // when the platform was made, for the report
     void present(double alpha);
 
     DesktopOptions options_;

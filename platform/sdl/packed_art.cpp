@@ -5,6 +5,7 @@
 #include <cstring>
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <system_error>
 
@@ -207,11 +208,18 @@ std::optional<PackedArt> loadArtCache(const std::filesystem::path& folder, const
         if (registry.sprite(n) && art.sprites[n].empty()) return std::nullopt;
     for (int n = 0; n < registry.backgroundCapacity(); ++n)
         if (registry.background(n) && art.backgrounds[n].frameW <= 0) return std::nullopt;
+    // The pages are read and unpacked side by side, each on a thread of its own: they are independent, and the
+    // start-up waits for all of them.
     art.pages.resize(pages);
-    for (int p = 0; p < pages; ++p) {
-        auto bytes = eng::files::readText(dir / ("page" + std::to_string(p) + ".pixels"), 1u << 30);
-        if (!bytes || !decodePage(*bytes, sizes[p].first, sizes[p].second, art.pages[p])) return std::nullopt;
-    }
+    std::vector<std::future<bool>> reads;
+    for (int p = 0; p < pages; ++p)
+        reads.push_back(std::async(std::launch::async, [&, p] {
+            auto bytes = eng::files::readText(dir / ("page" + std::to_string(p) + ".pixels"), 1u << 30);
+            return bytes && decodePage(*bytes, sizes[p].first, sizes[p].second, art.pages[p]);
+        }));
+    bool whole = true;
+    for (auto& read : reads) whole = read.get() && whole;
+    if (!whole) return std::nullopt;
     return art;
 }
 

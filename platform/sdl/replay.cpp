@@ -42,7 +42,8 @@ Mapping mappingOf(const FrameView& v, bool gui) {
 
 } // namespace
 
-// Triangles waiting for one texture: an atlas page, or the text texture (the last one).
+// Triangles waiting for one texture: an atlas page sampled sharp (0 .. n-1) or smooth (n .. 2n-1), or the text
+// texture (the last one).
 struct SdlRenderer::Batch {
     SDL_Renderer* renderer;
     std::vector<SDL_Texture*> pages;
@@ -51,11 +52,27 @@ struct SdlRenderer::Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     int sent = 0;
+    std::vector<SDL_ScaleMode>* modes = nullptr; // the sampling each atlas page is set to now
 
+    // An atlas page's sampling is set just before it draws. The draws queued so far go to the screen first,
+    // since a renderer may read a texture's sampling only when it runs its queue.
+    void setSampling(int p) {
+        if (!modes || modes->empty()) return;
+        const int n = static_cast<int>(modes->size());
+        if (p >= 2 * n) return; // the text texture keeps its own
+        const SDL_ScaleMode want = p < n ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode& now = (*modes)[p % n];
+        if (now == want) return;
+        SDL_RenderFlush(renderer);
+        SDL_SetTextureScaleMode(pages[p], want);
+        now = want;
+    }
     void flush() {
-        if (!vertices.empty() && page >= 0 && pages[page])
+        if (!vertices.empty() && page >= 0 && pages[page]) {
+            setSampling(page);
             SDL_RenderGeometry(renderer, pages[page], vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                                static_cast<int>(indices.size()));
+        }
         if (!vertices.empty()) ++sent;
         vertices.clear();
         indices.clear();
@@ -101,9 +118,9 @@ void SdlRenderer::replay(const RecordedFrame& f) {
     SDL_Renderer* r = window_.renderer();
     // The textures a batch draws from: the sharp pages, the smooth pages, then the text texture (made by the
     // first line of text).
-    Batch batch{r, pages_, whiteUv_, -1, {}, {}, 0};
+    Batch batch{r, pages_, whiteUv_, -1, {}, {}, 0, &pageModes_};
     const int smooth = static_cast<int>(pages_.size());
-    batch.pages.insert(batch.pages.end(), smoothPages_.begin(), smoothPages_.end());
+    batch.pages.insert(batch.pages.end(), pages_.begin(), pages_.end());
     batch.white.insert(batch.white.end(), whiteUv_.begin(), whiteUv_.end());
     batch.pages.push_back(fonts_->texture());
     batch.white.push_back(fonts_->whiteUv());

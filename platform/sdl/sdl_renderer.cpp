@@ -15,7 +15,6 @@ SdlRenderer::SdlRenderer(GameWindow& window) : window_(window), fonts_(std::make
 SdlRenderer::~SdlRenderer() {
     fonts_->releaseTextures();
     for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
-    for (SDL_Texture* t : smoothPages_) SDL_DestroyTexture(t);
     if (picture_) SDL_DestroyTexture(picture_);
     for (auto& [sprite, picture] : loose_) SDL_DestroyTexture(picture.texture);
 }
@@ -42,11 +41,10 @@ int SdlRenderer::atlasPageSize() const {
 
 void SdlRenderer::loadArt(const art::PaintedArt& painted) { loadArt(packArt(painted, atlasPageSize())); }
 
-void SdlRenderer::loadArt(const PackedArt& packed) {
+void SdlRenderer::loadArt(PackedArt packed) {
     for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
-    for (SDL_Texture* t : smoothPages_) SDL_DestroyTexture(t);
     pages_.clear();
-    smoothPages_.clear();
+    pageModes_.clear();
     whiteUv_.clear();
     auto upload = [&](const art::Canvas& page, SDL_ScaleMode mode) {
         SDL_Texture* t = SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -58,20 +56,24 @@ void SdlRenderer::loadArt(const PackedArt& packed) {
         }
         return t;
     };
-    for (const art::Canvas& page : packed.pages) {
+    std::vector<std::pair<int, int>> pageSizes;
+    for (art::Canvas& page : packed.pages) {
+        pageSizes.push_back({page.width(), page.height()});
         // Unturned, unscaled sprites are drawn on whole pixels, where the nearest texel is exact (and far cheaper
-        // on a renderer without a graphics card); the others are filtered.
+        // on a renderer without a graphics card); the others are filtered. One texture serves both: the batch
+        // sets its sampling before it draws.
         pages_.push_back(upload(page, SDL_ScaleModeNearest));
-        smoothPages_.push_back(upload(page, SDL_ScaleModeLinear));
+        pageModes_.push_back(SDL_ScaleModeNearest);
         // The white square's middle, so that filtering never reaches past it.
         float w = static_cast<float>(page.width()), h = static_cast<float>(page.height());
         whiteUv_.push_back({(packed.whiteX + 1.5f) / w, (packed.whiteY + 1.5f) / h, 1.0f / w, 1.0f / h});
+        page = art::Canvas();
     }
     auto refOf = [&](const AtlasFrame& f) {
         FrameRef r;
         static_cast<AtlasFrame&>(r) = f;
-        if (f.page >= 0 && f.page < static_cast<int>(packed.pages.size())) {
-            float pw = static_cast<float>(packed.pages[f.page].width()), ph = static_cast<float>(packed.pages[f.page].height());
+        if (f.page >= 0 && f.page < static_cast<int>(pageSizes.size())) {
+            float pw = static_cast<float>(pageSizes[f.page].first), ph = static_cast<float>(pageSizes[f.page].second);
             r.uv = {f.ax / pw, f.ay / ph, f.w / pw, f.h / ph};
         } else {
             r.page = -1;

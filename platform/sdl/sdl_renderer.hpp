@@ -29,7 +29,9 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Uploads packed art (the registry's sprite numbers index its sprites); the painted form packs it first.
-    void loadArt(const PackedArt& art);
+    // Takes the packed art: each page's pixels go once they are on their texture, so that the game never holds
+    // the whole atlas twice.
+    void loadArt(PackedArt art);
     void loadArt(const art::PaintedArt& art);
     int atlasPageSize() const;
     bool artLoaded() const { return !pages_.empty(); }
@@ -88,9 +90,11 @@ private:
     GameWindow& window_;
     std::unique_ptr<FontBook> fonts_;
     DrawList list_;
-    // Each atlas page twice: sampled at the nearest texel (the usual, sharp and cheap case of a sprite on whole
-    // pixels) and filtered (sprites turned, scaled or stretched).
-    std::vector<SDL_Texture*> pages_, smoothPages_;
+    // Each atlas page once, sampled at the nearest texel (the usual, sharp and cheap case of a sprite on whole
+    // pixels) or filtered (sprites turned, scaled or stretched) as each batch asks: pageModes_ is the sampling a
+    // page is set to now.
+    std::vector<SDL_Texture*> pages_;
+    std::vector<SDL_ScaleMode> pageModes_;
     std::vector<SDL_FRect> whiteUv_;
     std::vector<std::vector<FrameRef>> sprites_;
     std::vector<FrameRef> backgrounds_;

@@ -181,11 +181,16 @@ void LocalSteam::setStat(const std::string& name, int value) {
     auto [it, added] = stats_.try_emplace(name, value);
     if (!added && it->second == value) return;
     it->second = value;
-    saveStats();
+    statsUnstored_ = true;
 }
 
-// Every write is already on disk when its call returns; there is nothing left to commit.
-void LocalSteam::storeStats() {}
+// Stats change at every jump: they are kept here and written when the game stores them (at each level's end)
+// and when the stand-in goes (at exit), so that play never waits on the disk.
+void LocalSteam::storeStats() {
+    if (statsUnstored_ && saveStats()) statsUnstored_ = false;
+}
+
+LocalSteam::~LocalSteam() { storeStats(); }
 
 void LocalSteam::addScreenshot(const fs::path& picture, int /*width*/, int /*height*/) {
     if (!loggedOn_ || !isRegularFile(picture)) return;

@@ -16,8 +16,9 @@
 // Leaderboards: every board the game uses holds run times in seconds, so a lower score is better; each user keeps
 // their best score only, and equal scores keep the order in which they were reached.
 //
-// The state is read once, when the stand-in is made, and each change is written at once: one stand-in per data
-// folder at a time (the game makes one at start-up).
+// The state is read once, when the stand-in is made. Achievements, boards, cloud files and published items are
+// written at once; stats are kept in memory and written by storeStats and when the stand-in goes. One stand-in
+// per data folder at a time (the game makes one at start-up).
 #include "platform/services/steam_service.hpp"
 
 #include <filesystem>
@@ -36,6 +37,10 @@ class LocalSteam : public SteamService {
     // Reads the settings and the kept state from <dataFolder>/steam. `userName` is the persona name of the
     // logged-on user; a hand-edited or corrupt file reads as empty, never as an error.
     explicit LocalSteam(std::filesystem::path dataFolder, std::string userName = systemUserName());
+    // Writes the stats not yet stored.
+    ~LocalSteam() override;
+    LocalSteam(const LocalSteam&) = delete;
+    LocalSteam& operator=(const LocalSteam&) = delete;
 
     bool loggedOn() const override { return loggedOn_; }
     std::string personaName() const override;
@@ -85,6 +90,7 @@ class LocalSteam : public SteamService {
     std::string userName_;
     bool loggedOn_ = true;
     bool screenshotRequest_ = false;
+    bool statsUnstored_ = false; // a stat changed since the stats were last written
     std::set<std::string> achievements_;
     std::map<std::string, int> stats_;
     std::map<std::string, std::vector<BoardEntry>> boards_; // best first

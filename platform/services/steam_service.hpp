@@ -45,7 +45,8 @@ class SteamService : public AnswerSource {
     virtual int getStat(const std::string& name) const = 0;
     // Writes an integer stat; a read right after it gives the value written. Does nothing without a user.
     virtual void setStat(const std::string& name, int value) = 0;
-    // Asks Steam to commit the stats and achievements written so far. Writes are never lost without it.
+    // Asks Steam to commit the stats and achievements written so far. The game stores them at each level's end;
+    // stats not stored are still committed when the game exits normally.
     virtual void storeStats() = 0;
 
     // Whether the overlay asked for a screenshot (its screenshot key) since the request was last cleared.

@@ -10,6 +10,11 @@
 namespace {
 
 void paintWhite(art::Canvas& c, int, const eng::SpriteInfo&) { c.clear(art::kWhite); }
+// One-pixel squares of white and black: sampled sharp only the two show, filtered the greys between them.
+void paintChecker(art::Canvas& c, int, const eng::SpriteInfo&) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) c.setPixel(x, y, (x + y) % 2 ? art::kWhite : art::kBlack);
+}
 
 class DesktopRenderer : public desktoptest::SdlTest {
 protected:
@@ -18,8 +23,10 @@ protected:
         if (IsSkipped()) return;
         art::registerPainter("sprTestWhiteSquare", paintWhite);
         art::registerPainter("sprTestWhiteBar", paintWhite);
+        art::registerPainter("sprTestChecker", paintChecker);
         reg.addSprite({0, "sprTestWhiteSquare", 1, 16, 16, 8, 8, 0, 0, 15, 15});
         reg.addSprite({1, "sprTestWhiteBar", 1, 32, 8, 0, 4, 0, 0, 31, 7});
+        reg.addSprite({2, "sprTestChecker", 1, 16, 16, 0, 0, 0, 0, 15, 15});
         reg.addSprite({477, "sprFontNumbers1", 11, 24, 32, 0, 0, 0, 0, 23, 31});
         makeWindow();
         if (HasFatalFailure()) return;
@@ -57,6 +64,28 @@ TEST_F(DesktopRenderer, SpritesLandThroughTheViewWithTheirOriginTintAndTurn) {
     EXPECT_TRUE(p.near(515, 400, 0, 0, 0)) << "not right";
     EXPECT_TRUE(p.near(700 - 14, 600 + 14, 0, 0, 128)) << "scaled: 32 pixels wide, half alpha over black";
     EXPECT_TRUE(p.near(700 + 18, 600, 0, 0, 0));
+}
+
+// One page serves sharp and filtered drawing in the same frame: a scaled picture drawn before an unscaled one
+// of the same page is still filtered, and the unscaled one stays sharp.
+TEST_F(DesktopRenderer, ScaledPicturesAreFilteredAndUnscaledOnesSharpInOneFrame) {
+    begin();
+    renderer->setCurrentInstance(100001);
+    renderer->drawSprite(2, 0, 400, 300, 2.5, 2.5, 0, 0xFFFFFF, 1);
+    renderer->setCurrentInstance(100002);
+    renderer->drawSprite(2, 0, 700, 300, 1, 1, 0, 0xFFFFFF, 1);
+    renderer->setCurrentInstance(0);
+    renderer->endFrame();
+    renderer->renderPicture(1);
+    desktoptest::Pixels p = picture();
+    auto greys = [&](int left, int top, int side) {
+        int n = 0;
+        for (int y = top; y < top + side; ++y)
+            for (int x = left; x < left + side; ++x) n += p.at(x, y).r > 40 && p.at(x, y).r < 215 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(greys(302, 302, 36), 0) << "scaled: filtered";
+    EXPECT_EQ(greys(600, 300, 16), 0) << "unscaled: sharp";
 }
 
 TEST_F(DesktopRenderer, ShapesAndTheLayerOverTheScreen) {

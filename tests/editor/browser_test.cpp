@@ -155,6 +155,23 @@ TEST_F(Browser, BadFolderContentsAreSkippedOrShownAsUnreadable) {
     fs::permissions(locked, fs::perms::owner_all);
 }
 
+// A level that holds more than the game plays is not played: the player is told why and stays in the browser.
+TEST_F(Browser, PlayOfALevelTooCrowdedToPlaySaysWhy) {
+    level_file::Level crowded = runOff();
+    for (int i = 0; i <= level_file::kMostInOneSpot; ++i)
+        crowded.placed.push_back({"objLEP_GrassMidX8", objLEP_GrassMidX8, 260, 610});
+    ASSERT_TRUE(level_file::write(levels() / "tarnivocustomlevelcrowded.ini", crowded));
+    openBrowser();
+    ASSERT_EQ(rows().size(), 1u);
+    rows().front()->leftPressed();
+    world().first<ObjBtnPlayCustomLevels>()->leftPressed();
+    runFrames(1);
+    EXPECT_EQ(world().room(), rooMenuLevelWorldCustom);
+    const std::vector<std::string>& shown = game.fakes.messages.calls;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "show This level piles more than 32 things on one spot (near 256, 512); the game cannot play it.");
+}
+
 TEST(BrowserWalk, TheWalkFindsTheExtensionInAnyCaseAndStopsAtItsDepth) {
     gametest::TempFolder data;
     const fs::path root = data.path / "r";

@@ -259,6 +259,43 @@ TEST_F(LevelFile, MalformedFilesReadToTheSafeForm) {
     }
 }
 
+// The game plays a level of up to 10,000 placed things with at most 32 on any one 128-pixel spot; a larger or
+// more crowded one is refused for play with the reason for the player, and still opens in the editor.
+TEST_F(LevelFile, ALevelBeyondWhatTheGamePlaysIsRefusedForPlayOnly) {
+    struct Case {
+        const char* what;
+        std::size_t count;
+        int perSpot; // things on each spot
+        bool plays;
+    };
+    const Case cases[] = {{"at the limit", level_file::kMostPlacedToPlay, 1, true},
+                          {"one more", level_file::kMostPlacedToPlay + 1, 1, false},
+                          {"a full spot", 64, level_file::kMostInOneSpot, true},
+                          {"one more on a spot", 33, level_file::kMostInOneSpot + 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Level level;
+        for (std::size_t i = 0; i < c.count; ++i) {
+            const std::size_t spot = i / static_cast<std::size_t>(c.perSpot);
+            // spots 128 pixels apart, each thing a few pixels from the last on its spot
+            level.placed.push_back({"objLEP_GrassMidX8", objLEP_GrassMidX8, static_cast<double>(spot % 120) * 128 + i % 4,
+                                    static_cast<double>(spot / 120) * 128 + 96});
+        }
+        ASSERT_TRUE(level_file::write(path, level));
+        for (Reader reader : {Reader::PlayRoom, Reader::Launcher}) {
+            const level_file::ReadResult read = readAs(reader);
+            EXPECT_EQ(read.ok, c.plays);
+            EXPECT_EQ(read.tooMuchToPlay.empty(), c.plays);
+        }
+        const level_file::ReadResult editing = readAs(Reader::EditorLoad);
+        ASSERT_TRUE(editing.ok) << "its maker can still open it";
+        EXPECT_EQ(editing.level.placed.size(), c.count);
+    }
+    const level_file::ReadResult crowded = readAs(Reader::Launcher);
+    EXPECT_EQ(crowded.tooMuchToPlay,
+              "This level piles more than 32 things on one spot (near 0, 0); the game cannot play it.");
+}
+
 TEST_F(LevelFile, AMissingFileReadsAsNothing) {
     EXPECT_FALSE(level_rooms::read(g.data.path / "gone.ini", g.game->registry, Reader::PlayRoom, g.global()).ok);
     EXPECT_FALSE(level_rooms::read(g.data.path, g.game->registry, Reader::PlayRoom, g.global()).ok) << "a folder";

@@ -308,4 +308,69 @@ TEST(EngineFrame, RoomChangeAfterTheFrameWithoutDestroyEventsKeepsPersistentOnes
     EXPECT_EQ(f.world->count(eng::kAllObjects), 2);
 }
 
+// Draws by depth, higher first and equal depths in creation order; the order follows every change of depth,
+// creation, destruction and deactivation from one frame to the next.
+struct Layer : eng::Instance {
+    void draw() {}
+};
+
+TEST(EngineFrame, DrawOrderFollowsDepthChangesCreationAndDestruction) {
+    Fixture f;
+    f.object<Layer>(1, "objA");
+    f.object<Layer>(2, "objB");
+    f.object<Layer>(3, "objC");
+    f.room(0, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+    f.begin(0, true);
+    auto draws = [&] {
+        f.log.clear();
+        f.run(1);
+        std::vector<std::string> names;
+        for (const std::string& line : f.log)
+            if (line.ends_with(":draw")) names.push_back(line.substr(line.find(':') + 1, 4));
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    eng::Instance* a = f.world->first(1);
+    eng::Instance* b = f.world->first(2);
+    eng::Instance* c = f.world->first(3);
+    EXPECT_EQ(draws(), (Names{"objA", "objB", "objC"})) << "equal depths in creation order";
+    c->depth = 10;
+    EXPECT_EQ(draws(), (Names{"objC", "objA", "objB"}));
+    EXPECT_EQ(draws(), (Names{"objC", "objA", "objB"})) << "and stays so";
+    a->depth = -5;
+    EXPECT_EQ(draws(), (Names{"objC", "objB", "objA"}));
+    f.world->instanceCreate(0, 0, 2)->depth = 10;
+    EXPECT_EQ(draws(), (Names{"objC", "objB", "objB", "objA"}));
+    f.world->deactivate(*c);
+    EXPECT_EQ(draws(), (Names{"objB", "objB", "objA"}));
+    f.world->activate(*c);
+    b->instanceDestroy();
+    EXPECT_EQ(draws(), (Names{"objC", "objB", "objA"}));
+}
+
+// Key events visit the keys in use in ascending order, each as the snapshot stands when its turn comes: a key
+// that an earlier key's handler presses is visited in the same frame.
+struct KeyWatcher : eng::Instance {
+    void keyPressed(int code) {
+        if (code == 38) world().input.simulateKeyPress(90);
+    }
+};
+
+TEST(EngineFrame, KeyEventsVisitTheKeysInUseAscending) {
+    Fixture f;
+    f.object<KeyWatcher>(1, "objKeys");
+    f.room(0, {{1, 0, 0}});
+    f.begin(0, true);
+    f.world->input.keyDown(200);
+    f.world->input.keyDown(38);
+    f.log.clear();
+    f.run(1);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"1:objKeys:keyPressed/38", "1:objKeys:keyPressed/90",
+                                               "1:objKeys:keyPressed/200"}));
+    f.world->input.keyUp(38);
+    f.log.clear();
+    f.run(1);
+    EXPECT_EQ(f.log, std::vector<std::string>{}) << "held and released keys have no handler here";
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The level exits: the play order of the four worlds, the story rooms, the speedrun chain and the custom
 // levels' next file.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -110,6 +111,8 @@ TEST_F(PlaySpeedrun, WorldOnesLastLevelFadesToWorldTwosBossWithNoScreen) {
     EXPECT_EQ(global().fadeToRoom, rooW2_Boss);
     scrNewRoom(*hero());
     EXPECT_EQ(reportsContaining("exit"), 1) << "a running fade makes the repeat do nothing";
+    const auto& calls = game.fakes.steam.calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "storeStats"), 1) << "the level's stats are stored at its end";
 }
 
 TEST_F(PlaySpeedrun, TheBossSwitchesReversePlayOnAndTheLastRoomShowsTheScreen) {
@@ -152,6 +155,8 @@ TEST_F(PlayCustomExit, NextFileFirstAfterLastAndNoneForAnEmptyList) {
     EXPECT_EQ(global().nextRoomLevelFile, "/c.ini");
     EXPECT_EQ(global().retryRoom, rooLE_SmallPlay);
     EXPECT_TRUE(world().exists(objScreenWinCustom));
+    const auto& calls = game.fakes.steam.calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "storeStats"), 1) << "the level's stats are stored at its end";
 
     playtest::PlayGame last;
     last.startIn(rooLE_SmallPlay, "instance objPlayer 5000 552\n" + floorAt());
@@ -179,6 +184,7 @@ TEST_F(PlayCustomExit, NothingInTheEditorRooms) {
     scrNewRoomCustom(*hero());
     EXPECT_FALSE(world().exists(objScreenWinCustom));
     EXPECT_EQ(reportsContaining("exit"), 0);
+    EXPECT_TRUE(game.fakes.steam.calls.empty());
 }
 
 } // namespace

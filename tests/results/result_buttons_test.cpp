@@ -109,7 +109,10 @@ TEST(ResultSpeedrun, TheRunsEndIsGradedAndItsBestsKept) {
     EXPECT_EQ(t.saveFile().readReal("SCORE", "WSpeedrunner_SCORE", -1), 2);
     EXPECT_EQ(t.saveFile().readReal("SCORE", "WSpeedrunner_TIME", -1), 725);
     EXPECT_EQ(t.saveFile().readReal("LEVELS", "W4", -1), 0) << "a run unlocks nothing";
-    EXPECT_EQ(t.fakes.steam.calls.back(), "uploadLeaderboardScore Speedrunner Mode 725");
+    const std::vector<std::string>& calls = t.fakes.steam.calls;
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], "uploadLeaderboardScore Speedrunner Mode 725");
+    EXPECT_EQ(calls.back(), "storeStats") << "the level's end stores the stats";
     EXPECT_EQ(t.world().count(objBtnNextLevel), 1);
 }
 

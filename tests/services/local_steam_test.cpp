@@ -79,6 +79,23 @@ TEST_F(ServicesLocalSteam, AchievementsAndStatsOutliveTheInstance) {
     EXPECT_FALSE(again.achievement("steamAch_Tortilla"));
 }
 
+// A jump changes a stat: it stays in memory until the game stores the stats (at a level's end) or exits, so
+// that play never waits on the disk, and what was stored is on disk even if the game never exits cleanly.
+TEST_F(ServicesLocalSteam, StatsReachTheDiskWhenStoredNotAtEveryChange) {
+    const fs::path statsFile = data() / "steam" / "stats.ini";
+    LocalSteam steam(data(), "lena");
+    steam.setStat("steamAch_CarambaReq", 1);
+    steam.setStat("steamAch_CarambaReq", 2);
+    EXPECT_FALSE(fs::exists(statsFile)) << "no write per change";
+    steam.storeStats();
+    EXPECT_EQ(LocalSteam(data(), "lena").getStat("steamAch_CarambaReq"), 2) << "stored while still running";
+    const auto stored = fs::last_write_time(statsFile);
+    steam.storeStats();
+    EXPECT_EQ(fs::last_write_time(statsFile), stored) << "nothing new: nothing written";
+    steam.setStat("steamAch_CarambaReq", 3);
+    EXPECT_EQ(LocalSteam(data(), "lena").getStat("steamAch_CarambaReq"), 2) << "a crash now keeps the stored value";
+}
+
 TEST_F(ServicesLocalSteam, HandEditedFilesReadAsSafeValues) {
     writeFile(data() / "steam" / "stats.ini", "[stats]\nbroken=abc\nhuge=1e300\nfine=7\n");
     writeFile(data() / "steam" / "achievements.ini", "[achievements]\noff=0\non=1\nword=yes\n");
