@@ -31,16 +31,20 @@ constexpr WrongMove kWorld3HardWrongMoves[] = {
     {"rooW3_Level4", "a jump pressed before the second bounce comes down, into the pit", "535 tap up", "525 tap up\n",
      "00x0e08", 1000},
     {"rooW3_Level4", "the last hammer never caught", "675 tap z", "", "0xh05h01", 1000},
-    // Level 3: in the roll form, each pit jumped straight out of a tunnel, the switch walked over, the helmet put
-    // back over the last pit.
-    {"rooW3_Level3", "a jump pressed under the first tunnel's rock, refused: into the pit", "202 tap up",
-     "195 tap up\n", "00x0e08", 1100},
-    {"rooW3_Level3", "a jump at the second tunnel's mouth, into the rising spikes", "", "266 tap up\n", "00x0e08",
+    // Level 3: in the roll form, each pit jumped straight out of a tunnel, the roll let go in each opening for its
+    // coin, the switch walked over, the helmet put back over the pit past it, the narrow ledges hopped in turn.
+    {"rooW3_Level3", "a jump pressed under the first tunnel's rock, refused: into the pit", "154 tap up",
+     "147 tap up\n", "00x0e08", 1100},
+    {"rooW3_Level3", "a jump at the second tunnel's mouth, into the rising spikes", "", "218 tap up\n", "00x0e08",
      1100},
-    {"rooW3_Level3", "a jump over the switch", "", "410 tap up\n", "0x02f0c11", 1100},
-    {"rooW3_Level3", "a hop on the switch: the helmet rises too little and the jump passes it", "", "420 tap up\n",
-     "01x0ec04", 1100},
-    {"rooW3_Level3", "no jump up to the helmet, into the pit under it", "512 tap up", "", "00x0e08", 1100},
+    {"rooW3_Level3", "the roll held through the first opening, under its coin", "105 release z", "", "0x00b02", 1100},
+    {"rooW3_Level3", "the roll taken before the coin at the second tunnel", "222 press z", "205 press z\n",
+     "0x00b02", 1100},
+    {"rooW3_Level3", "a jump over the switch", "", "362 tap up\n", "0x02f0c11", 1100},
+    {"rooW3_Level3", "a hop on the switch, down into the spiked pit past it", "", "372 tap up\n", "00x0e08", 1100},
+    {"rooW3_Level3", "no jump up to the helmet: it is never put back", "464 tap up", "", "01x0ec04", 1100},
+    {"rooW3_Level3", "a ledge jump taken late, off the ledge into the pit", "720 tap up", "725 tap up\n", "00x0e08",
+     1100},
 };
 
 } // namespace
