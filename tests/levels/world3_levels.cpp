@@ -80,10 +80,15 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_4_2", "a jump over the roller helmet", "", "340 tap up\n", "01x0ec04", 800},
     {"rooW3_Level10_4_2", "no jump off the bank over the spiked pit between the tunnels", "181 tap up", "", "00x0e08",
      800},
+    {"rooW3_Level10_4_2", "the roll held through the long tunnel's opening, under its coin", "268 release z", "",
+     "0x00b02", 800},
     // Level 18: the switch is walked over, the helmet it sends up is jumped up to, and the pit crossed by its ledge.
     {"rooW3_Level10_4_1", "no jump up to the risen helmet", "259 tap up", "", "01x0ec04", 800},
-    {"rooW3_Level10_4_1", "a jump over the switch", "", "200 tap up\n", "0x02f0c11", 800},
+    {"rooW3_Level10_4_1", "a jump over the switch, straight out of the short tunnel", "", "217 tap up\n", "0x02f0c11",
+     800},
     {"rooW3_Level10_4_1", "no jump off the floating ledge, into the pit", "473 tap up", "", "00x0e08", 800},
+    {"rooW3_Level10_4_1", "the roll held past the tunnel, under the coin before the step", "104 release z", "",
+     "0x00b02", 800},
     // Level 17: the laser's switch by the exit is walked over, the hammer caught over the first pit, and the wide
     // pit crossed by way of the pillar standing in it.
     {"rooW3_Level10_3_2", "a jump over the laser's switch", "", "605 tap up\n", "0x02f0c11", 800},

@@ -25,6 +25,8 @@ constexpr WrongMove kWorld3LowWrongMoves[] = {
     // Level 8: rolled through the tunnels; the rising spikes are passed under, never jumped.
     {"rooW3_Level8", "a jump under the first rising spikes", "", "80 tap up\n", "00x0e08", 700},
     {"rooW3_Level8", "no jump over the spikes past the first tunnel", "258 tap up", "", "00x0e08", 700},
+    {"rooW3_Level8", "the roll held through the long tunnel's opening, under its coin", "347 release z", "", "0x00b02",
+     700},
     // Level 7: jumps from the oil carry twice as far: over the low trooper, onto the wrecks, over spikes.
     {"rooW3_Level7", "walking into the low trooper at the first slick's end", "179 tap up", "", "0x00c04", 900},
     {"rooW3_Level7", "the first wreck left lying", "295 tap up", "", "0x03h01", 900},
