@@ -28,13 +28,18 @@ constexpr WrongMove kWorld3LastWrongMoves[] = {
     {"rooW3_Level1", "no jump over the spikes at the start", "33 tap up", "", "00x0e08", 2400},
     {"rooW3_Level1", "no roll into the first tunnel: the hero stands at its rock", "100 press z", "", "", 2400},
     {"rooW3_Level1", "a jump under the spikes that rise past the first tunnel", "", "180 tap up\n", "00x0e08", 2400},
+    {"rooW3_Level1", "the roll held out of the first tunnel, under the coin before the second", "125 release z", "",
+     "0x00b02", 2400},
     {"rooW3_Level1", "the helmet not put back", "362 tap up", "", "01x0ec04", 2400},
+    {"rooW3_Level1", "no jump over the pit at the walkway's end", "447 tap up", "", "00x0e08", 2400},
     {"rooW3_Level1", "the troopers rising out of the bank left lying", "758 tap up", "", "0x03h01", 2400},
-    {"rooW3_Level1", "the wreck left lying", "963 tap up", "", "0x03h01", 2400},
+    {"rooW3_Level1", "the wreck left lying", "955 tap up", "", "0x03h01", 2400},
     {"rooW3_Level1", "a jump that comes down on the living lord", "1135 tap up", "1118 tap up\n", "0xf0c02", 2400},
     {"rooW3_Level1", "the second mushroom missed", "1464 tap up", "", "0x00b02", 2400},
     {"rooW3_Level1", "walking into the trooper on the slick", "1576 tap up", "", "0x00c04", 2400},
     {"rooW3_Level1", "a jump under the spikes that rise under the ledge", "", "1900 tap up\n", "00x0e08", 2400},
+    {"rooW3_Level1", "no jump over the first pit past the ledge", "1946 tap up", "", "00x0e08", 2400},
+    {"rooW3_Level1", "a late jump at the last pit, off its edge", "2025 tap up", "2031 tap up\n", "00x0e08", 2400},
 };
 
 } // namespace
