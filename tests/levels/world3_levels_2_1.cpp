@@ -17,13 +17,17 @@ constexpr Level kWorld3Last[] = {
 };
 
 constexpr WrongMove kWorld3LastWrongMoves[] = {
-    // Level 2: on oil and mud every jump comes sooner or later than on the walkway.
-    {"rooW3_Level2", "walking into the low trooper on the first slick", "75 tap up", "", "0x00c04", 1000},
-    {"rooW3_Level2", "the trooper rising out of the mud left lying", "189 tap up", "", "0x03h01", 1000},
-    {"rooW3_Level2", "the wreck past the bank's slick left lying", "374 tap up", "", "0x03h01", 1000},
-    {"rooW3_Level2", "the ball overtaking the wading hero not jumped", "563 tap up", "", "0x00c04", 1000},
-    {"rooW3_Level2", "sliding into the spikes on the last slick", "713 tap up", "", "00x0e08", 1000},
-    {"rooW3_Level2", "a jump over the lasers' switch", "", "810 tap up\n", "0x02f0c11", 1000},
+    // Level 2: narrow ledges over spiked pits, on the walkway, in the mud and on oil: every jump taken as the hero
+    // lands, sooner on oil and later in the mud than on the walkway.
+    {"rooW3_Level2", "a hop at the start, over the lasers' switch", "", "3 tap up\n", "0x02f0c11", 1000},
+    {"rooW3_Level2", "no jump over the first pit", "15 tap up", "", "00x0e08", 1000},
+    {"rooW3_Level2", "a jump onto the mud ledge taken late, off the walkway's edge", "130 tap up", "136 tap up\n",
+     "00x0e08", 1000},
+    {"rooW3_Level2", "no jump off the mud ledge", "189 tap up", "", "00x0e08", 1000},
+    {"rooW3_Level2", "a jump from a slick taken late, sliding off its edge", "308 tap up", "312 tap up\n", "00x0e08",
+     1000},
+    {"rooW3_Level2", "the trooper rising out of the walkway left lying", "480 tap up", "", "0x03h01", 1000},
+    {"rooW3_Level2", "no jump up to the ledge by the exit", "680 tap up", "", "00x0e08", 1000},
     // Level 1: the roll form's tunnels and the helmet, then every trial of the three worlds as the plain hero.
     {"rooW3_Level1", "no jump over the spikes at the start", "33 tap up", "", "00x0e08", 2400},
     {"rooW3_Level1", "no roll into the first tunnel: the hero stands at its rock", "100 press z", "", "", 2400},
