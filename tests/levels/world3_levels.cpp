@@ -61,6 +61,7 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_7_1", "walking into the spike in the first slick", "13 tap up", "", "00x0e08", 900},
     {"rooW3_Level10_7_1", "the trooper past the bank's slick left lying", "144 tap up", "", "0x03h01", 900},
     {"rooW3_Level10_7_1", "wading into the valley's second spike", "313 tap up", "", "00x0e08", 900},
+    {"rooW3_Level10_7_1", "no jump over the pit on the last bank", "551 tap up", "", "00x0e08", 900},
     // Level 22: the hero's own body lies just past the spikes: the jump over them comes down before it.
     {"rooW3_Level10_6", "no jump over the spikes before the body", "198 tap up", "", "00x0e08", 800},
     {"rooW3_Level10_6", "a jump off the stair's last step, over the rising trooper", "", "140 tap up\n", "0x03h01",
@@ -76,6 +77,7 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_5", "no jump up to the hammer mask", "370 tap up", "", "01x0ec04", 800},
     {"rooW3_Level10_5", "the second hammer never caught", "347 tap z", "", "0xh05h01", 800},
     {"rooW3_Level10_5", "the trooper rising through the bank left lying", "141 tap up", "", "0x03h01", 800},
+    {"rooW3_Level10_5", "no jump over the pit in the high walkway", "264 tap up", "", "00x0e08", 800},
     // Level 19: the roll form rolls through the tunnels and puts the faint roller helmet back on the walkway.
     {"rooW3_Level10_4_2", "a jump over the roller helmet", "", "340 tap up\n", "01x0ec04", 800},
     {"rooW3_Level10_4_2", "no jump off the bank over the spiked pit between the tunnels", "181 tap up", "", "00x0e08",
@@ -119,6 +121,7 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_0_2", "the first mushroom walked into", "17 tap up", "", "0x00b02", 800},
     {"rooW3_Level10_0_2", "an early jump at the second mushroom, into the pit", "184 tap up", "176 tap up\n", "00x0e08",
      800},
+    {"rooW3_Level10_0_2", "no jump over the pit in the lowest terrace", "508 tap up", "", "00x0e08", 800},
     // Level 11: every switch is walked over while the lords' balls come; the balls are jumped past the switches,
     // and the shelf is climbed straight onto its wreck.
     {"rooW3_Level10_0_1", "a jump over the switch in the mud", "", "175 tap up\n", "0x02f0c11", 900},
