@@ -106,6 +106,10 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_2", "walking into the living lord", "139 tap up", "", "0x00c04", 800},
     {"rooW3_Level10_2", "the rising trooper left lying", "412 tap up", "", "0x03h01", 800},
     {"rooW3_Level10_2", "no jump over the deep pit between the terraces", "237 tap up", "", "00x0e08", 800},
+    {"rooW3_Level10_2", "walking under the second treasure's block, into the spikes below it", "311 tap up", "",
+     "00x0e08", 800},
+    {"rooW3_Level10_2", "walking under the third treasure's block, into the spikes below it", "497 tap up", "",
+     "00x0e08", 800},
     // Level 14: in each pool of mud the lord's ball overtakes the wading hero and is jumped, then the lord; the
     // first pool lies on a long high walkway that ends at a deep pit.
     {"rooW3_Level10_1_2", "no jump over the first lord's ball", "94 tap up", "", "0x00c04", 1000},
