@@ -41,8 +41,9 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_8_3", "no jump over the ball in the mud", "246 tap up", "", "0x00c04", 800},
     // Level 26: every wreck is stomped back together, and the ball of the lord it makes is jumped head-on.
     {"rooW3_Level10_8_2", "the first wreck left lying", "34 tap up", "", "0x03h01", 900},
-    {"rooW3_Level10_8_2", "no jump over the new lord's ball", "127 tap up", "", "0x00c04", 900},
-    {"rooW3_Level10_8_2", "the pair left lying", "321 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_8_2", "no jump over the new lord's ball", "128 tap up", "", "0x00c04", 900},
+    {"rooW3_Level10_8_2", "the wreck past the lower step left lying", "317 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_8_2", "no jump over its new lord's ball", "413 tap up", "", "0x00c04", 900},
     // Level 25: every switch is walked over, never jumped: on the shelf, past spikes, on a ledge over a pit.
     {"rooW3_Level10_8_1", "a jump over the first switch", "", "88 tap up\n", "0x02f0c11", 900},
     {"rooW3_Level10_8_1", "a late jump over the spikes, over the switch past them", "171 tap up", "185 tap up\n",
