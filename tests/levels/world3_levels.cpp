@@ -39,6 +39,7 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     // Level 27: a living lord is jumped clean over, and its ball jumped where it overtakes the wading hero.
     {"rooW3_Level10_8_3", "walking into the lord on the walkway", "121 tap up", "", "0x00c04", 800},
     {"rooW3_Level10_8_3", "no jump over the ball in the mud", "246 tap up", "", "0x00c04", 800},
+    {"rooW3_Level10_8_3", "no jump over the pit in the first walkway", "50 tap up", "", "00x0e08", 800},
     // Level 26: every wreck is stomped back together, and the ball of the lord it makes is jumped head-on.
     {"rooW3_Level10_8_2", "the first wreck left lying", "34 tap up", "", "0x03h01", 900},
     {"rooW3_Level10_8_2", "no jump over the new lord's ball", "128 tap up", "", "0x00c04", 900},
@@ -116,6 +117,7 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_1_2", "no jump over the first lord's ball", "94 tap up", "", "0x00c04", 1000},
     {"rooW3_Level10_1_2", "walking into the second lord", "487 tap up", "", "0x00c04", 1000},
     {"rooW3_Level10_1_2", "no jump off the high walkway over the deep pit", "351 tap up", "", "00x0e08", 1000},
+    {"rooW3_Level10_1_2", "no jump over the pit by the exit", "719 tap up", "", "00x0e08", 1000},
     // Level 13: under a ledge the fallen spikes fly back up and are walked under; the troopers among them,
     // the stomped one on a shelf behind its spike.
     {"rooW3_Level10_1_1", "a jump under the second ledge, into its risen spikes", "", "240 tap up\n", "00x0e08", 800},
