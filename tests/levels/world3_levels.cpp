@@ -39,10 +39,12 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     // Level 27: a living lord is jumped clean over, and its ball jumped where it overtakes the wading hero.
     {"rooW3_Level10_8_3", "walking into the lord on the walkway", "121 tap up", "", "0x00c04", 800},
     {"rooW3_Level10_8_3", "no jump over the ball in the mud", "246 tap up", "", "0x00c04", 800},
+    {"rooW3_Level10_8_3", "no jump over the pit in the first walkway", "50 tap up", "", "00x0e08", 800},
     // Level 26: every wreck is stomped back together, and the ball of the lord it makes is jumped head-on.
     {"rooW3_Level10_8_2", "the first wreck left lying", "34 tap up", "", "0x03h01", 900},
-    {"rooW3_Level10_8_2", "no jump over the new lord's ball", "127 tap up", "", "0x00c04", 900},
-    {"rooW3_Level10_8_2", "the pair left lying", "321 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_8_2", "no jump over the new lord's ball", "128 tap up", "", "0x00c04", 900},
+    {"rooW3_Level10_8_2", "the wreck past the lower step left lying", "317 tap up", "", "0x03h01", 900},
+    {"rooW3_Level10_8_2", "no jump over its new lord's ball", "413 tap up", "", "0x00c04", 900},
     // Level 25: every switch is walked over, never jumped: on the shelf, past spikes, on a ledge over a pit.
     {"rooW3_Level10_8_1", "a jump over the first switch", "", "88 tap up\n", "0x02f0c11", 900},
     {"rooW3_Level10_8_1", "a late jump over the spikes, over the switch past them", "171 tap up", "185 tap up\n",
@@ -61,6 +63,7 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_7_1", "walking into the spike in the first slick", "13 tap up", "", "00x0e08", 900},
     {"rooW3_Level10_7_1", "the trooper past the bank's slick left lying", "144 tap up", "", "0x03h01", 900},
     {"rooW3_Level10_7_1", "wading into the valley's second spike", "313 tap up", "", "00x0e08", 900},
+    {"rooW3_Level10_7_1", "no jump over the pit on the last bank", "551 tap up", "", "00x0e08", 900},
     // Level 22: the hero's own body lies just past the spikes: the jump over them comes down before it.
     {"rooW3_Level10_6", "no jump over the spikes before the body", "198 tap up", "", "00x0e08", 800},
     {"rooW3_Level10_6", "a jump off the stair's last step, over the rising trooper", "", "140 tap up\n", "0x03h01",
@@ -76,14 +79,20 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_5", "no jump up to the hammer mask", "370 tap up", "", "01x0ec04", 800},
     {"rooW3_Level10_5", "the second hammer never caught", "347 tap z", "", "0xh05h01", 800},
     {"rooW3_Level10_5", "the trooper rising through the bank left lying", "141 tap up", "", "0x03h01", 800},
+    {"rooW3_Level10_5", "no jump over the pit in the high walkway", "264 tap up", "", "00x0e08", 800},
     // Level 19: the roll form rolls through the tunnels and puts the faint roller helmet back on the walkway.
     {"rooW3_Level10_4_2", "a jump over the roller helmet", "", "340 tap up\n", "01x0ec04", 800},
     {"rooW3_Level10_4_2", "no jump off the bank over the spiked pit between the tunnels", "181 tap up", "", "00x0e08",
      800},
+    {"rooW3_Level10_4_2", "the roll held through the long tunnel's opening, under its coin", "268 release z", "",
+     "0x00b02", 800},
     // Level 18: the switch is walked over, the helmet it sends up is jumped up to, and the pit crossed by its ledge.
     {"rooW3_Level10_4_1", "no jump up to the risen helmet", "259 tap up", "", "01x0ec04", 800},
-    {"rooW3_Level10_4_1", "a jump over the switch", "", "200 tap up\n", "0x02f0c11", 800},
+    {"rooW3_Level10_4_1", "a jump over the switch, straight out of the short tunnel", "", "217 tap up\n", "0x02f0c11",
+     800},
     {"rooW3_Level10_4_1", "no jump off the floating ledge, into the pit", "473 tap up", "", "00x0e08", 800},
+    {"rooW3_Level10_4_1", "the roll held past the tunnel, under the coin before the step", "104 release z", "",
+     "0x00b02", 800},
     // Level 17: the laser's switch by the exit is walked over, the hammer caught over the first pit, and the wide
     // pit crossed by way of the pillar standing in it.
     {"rooW3_Level10_3_2", "a jump over the laser's switch", "", "605 tap up\n", "0x02f0c11", 800},
@@ -99,11 +108,16 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_2", "walking into the living lord", "139 tap up", "", "0x00c04", 800},
     {"rooW3_Level10_2", "the rising trooper left lying", "412 tap up", "", "0x03h01", 800},
     {"rooW3_Level10_2", "no jump over the deep pit between the terraces", "237 tap up", "", "00x0e08", 800},
+    {"rooW3_Level10_2", "walking under the second treasure's block, into the spikes below it", "311 tap up", "",
+     "00x0e08", 800},
+    {"rooW3_Level10_2", "walking under the third treasure's block, into the spikes below it", "497 tap up", "",
+     "00x0e08", 800},
     // Level 14: in each pool of mud the lord's ball overtakes the wading hero and is jumped, then the lord; the
     // first pool lies on a long high walkway that ends at a deep pit.
     {"rooW3_Level10_1_2", "no jump over the first lord's ball", "94 tap up", "", "0x00c04", 1000},
     {"rooW3_Level10_1_2", "walking into the second lord", "487 tap up", "", "0x00c04", 1000},
     {"rooW3_Level10_1_2", "no jump off the high walkway over the deep pit", "351 tap up", "", "00x0e08", 1000},
+    {"rooW3_Level10_1_2", "no jump over the pit by the exit", "719 tap up", "", "00x0e08", 1000},
     // Level 13: under a ledge the fallen spikes fly back up and are walked under; the troopers among them,
     // the stomped one on a shelf behind its spike.
     {"rooW3_Level10_1_1", "a jump under the second ledge, into its risen spikes", "", "240 tap up\n", "00x0e08", 800},
@@ -114,6 +128,7 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_0_2", "the first mushroom walked into", "17 tap up", "", "0x00b02", 800},
     {"rooW3_Level10_0_2", "an early jump at the second mushroom, into the pit", "184 tap up", "176 tap up\n", "00x0e08",
      800},
+    {"rooW3_Level10_0_2", "no jump over the pit in the lowest terrace", "508 tap up", "", "00x0e08", 800},
     // Level 11: every switch is walked over while the lords' balls come; the balls are jumped past the switches,
     // and the shelf is climbed straight onto its wreck.
     {"rooW3_Level10_0_1", "a jump over the switch in the mud", "", "175 tap up\n", "0x02f0c11", 900},

@@ -17,24 +17,33 @@ constexpr Level kWorld3Last[] = {
 };
 
 constexpr WrongMove kWorld3LastWrongMoves[] = {
-    // Level 2: on oil and mud every jump comes sooner or later than on the walkway.
-    {"rooW3_Level2", "walking into the low trooper on the first slick", "75 tap up", "", "0x00c04", 1000},
-    {"rooW3_Level2", "the trooper rising out of the mud left lying", "189 tap up", "", "0x03h01", 1000},
-    {"rooW3_Level2", "the wreck past the bank's slick left lying", "374 tap up", "", "0x03h01", 1000},
-    {"rooW3_Level2", "the ball overtaking the wading hero not jumped", "563 tap up", "", "0x00c04", 1000},
-    {"rooW3_Level2", "sliding into the spikes on the last slick", "713 tap up", "", "00x0e08", 1000},
-    {"rooW3_Level2", "a jump over the lasers' switch", "", "810 tap up\n", "0x02f0c11", 1000},
+    // Level 2: narrow ledges over spiked pits, on the walkway, in the mud and on oil: every jump taken as the hero
+    // lands, sooner on oil and later in the mud than on the walkway.
+    {"rooW3_Level2", "a hop at the start, over the lasers' switch", "", "3 tap up\n", "0x02f0c11", 1000},
+    {"rooW3_Level2", "no jump over the first pit", "15 tap up", "", "00x0e08", 1000},
+    {"rooW3_Level2", "a jump onto the mud ledge taken late, off the walkway's edge", "130 tap up", "136 tap up\n",
+     "00x0e08", 1000},
+    {"rooW3_Level2", "no jump off the mud ledge", "190 tap up", "", "00x0e08", 1000},
+    {"rooW3_Level2", "a jump from a slick taken late, sliding off its edge", "303 tap up", "307 tap up\n", "00x0e08",
+     1000},
+    {"rooW3_Level2", "the trooper rising out of the walkway left lying", "480 tap up", "", "0x03h01", 1000},
+    {"rooW3_Level2", "no jump up to the ledge by the exit", "682 tap up", "", "00x0e08", 1000},
     // Level 1: the roll form's tunnels and the helmet, then every trial of the three worlds as the plain hero.
     {"rooW3_Level1", "no jump over the spikes at the start", "33 tap up", "", "00x0e08", 2400},
     {"rooW3_Level1", "no roll into the first tunnel: the hero stands at its rock", "100 press z", "", "", 2400},
     {"rooW3_Level1", "a jump under the spikes that rise past the first tunnel", "", "180 tap up\n", "00x0e08", 2400},
+    {"rooW3_Level1", "the roll held out of the first tunnel, under the coin before the second", "125 release z", "",
+     "0x00b02", 2400},
     {"rooW3_Level1", "the helmet not put back", "362 tap up", "", "01x0ec04", 2400},
+    {"rooW3_Level1", "no jump over the pit at the walkway's end", "447 tap up", "", "00x0e08", 2400},
     {"rooW3_Level1", "the troopers rising out of the bank left lying", "758 tap up", "", "0x03h01", 2400},
-    {"rooW3_Level1", "the wreck left lying", "963 tap up", "", "0x03h01", 2400},
+    {"rooW3_Level1", "the wreck left lying", "955 tap up", "", "0x03h01", 2400},
     {"rooW3_Level1", "a jump that comes down on the living lord", "1135 tap up", "1118 tap up\n", "0xf0c02", 2400},
     {"rooW3_Level1", "the second mushroom missed", "1464 tap up", "", "0x00b02", 2400},
     {"rooW3_Level1", "walking into the trooper on the slick", "1576 tap up", "", "0x00c04", 2400},
     {"rooW3_Level1", "a jump under the spikes that rise under the ledge", "", "1900 tap up\n", "00x0e08", 2400},
+    {"rooW3_Level1", "no jump over the first pit past the ledge", "1946 tap up", "", "00x0e08", 2400},
+    {"rooW3_Level1", "a late jump at the last pit, off its edge", "2025 tap up", "2031 tap up\n", "00x0e08", 2400},
 };
 
 } // namespace
