@@ -5,18 +5,21 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld5Last[] = {
-    {"rooW5_Level10_3", 1300},
+    {"rooW5_Level10_3", 1500},
     {"rooW5_Level10_2", 900},
     {"rooW5_Level10_1", 1900},
 };
 
 constexpr WrongMove kWorld5LastWrongMoves[] = {
-    // Level 3: the mesa, climbed on its mushrooms, with an enemy on every step.
-    {"rooW5_Level10_3", "the gnome at the foot of the mesa left lying", "7 tap up", "", "0x03h01", 1300},
-    {"rooW5_Level10_3", "walking into the soldier on the step", "155 tap up", "", "0x00c04", 1300},
-    {"rooW5_Level10_3", "walking into the lord on the high top", "269 tap up", "", "0x00c04", 1300},
-    {"rooW5_Level10_3", "the trooper left to rise past the hero", "745 tap up", "", "0x03h01", 1300},
-    {"rooW5_Level10_3", "the commando's explosion left to become whole", "938 tap up", "", "0x03h01", 1300},
+    // Level 3: the mesa, climbed on a mushroom and its ledges, with an enemy and a bed of spines on every step.
+    {"rooW5_Level10_3", "the gnome at the foot of the mesa left lying", "6 tap up", "", "0x03h01", 1500},
+    {"rooW5_Level10_3", "walking into the soldier on the step", "152 tap up", "", "0x00c04", 1500},
+    {"rooW5_Level10_3", "walking onto the spines on the high top", "254 tap up", "", "00x0e08", 1500},
+    {"rooW5_Level10_3", "walking into the lord on the high top", "315 tap up", "", "0x00c04", 1500},
+    {"rooW5_Level10_3", "no jump over the spiked gully", "580 tap up", "", "00x0e08", 1500},
+    {"rooW5_Level10_3", "walking into the gnomes on the lower flat", "656 tap up", "", "0x00c04", 1500},
+    {"rooW5_Level10_3", "the trooper left to rise past the hero", "873 tap up", "", "0x03h01", 1500},
+    {"rooW5_Level10_3", "the commando's explosion left to become whole", "1092 tap up", "", "0x03h01", 1500},
     // Level 2: the canyon of every western enemy, with the giant rolling in from behind to overtake at the mouth.
     {"rooW5_Level10_2", "no jump through the first taken coin", "13 tap up", "", "0x00b02", 900},
     {"rooW5_Level10_2", "the trooper left to rise past the hero", "152 tap up", "", "0x03h01", 900},
