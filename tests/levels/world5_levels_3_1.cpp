@@ -35,6 +35,8 @@ constexpr WrongMove kWorld5LastWrongMoves[] = {
     {"rooW5_Level10_1", "the first gnome left lying", "164 tap up", "", "0x03h01", 1900},
     {"rooW5_Level10_1", "no jump over the gully", "282 tap up", "", "00x0e08", 1900},
     {"rooW5_Level10_1", "the trooper left to rise past the hero", "830 tap up", "", "0x03h01", 1900},
+    {"rooW5_Level10_1", "walking onto the spines on the mesa", "719 tap up", "", "00x0e08", 1900},
+    {"rooW5_Level10_1", "the gnome at the way out left lying", "1681 tap up", "", "0x03h01", 1900},
 };
 
 } // namespace
