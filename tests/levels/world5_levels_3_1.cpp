@@ -18,8 +18,8 @@ constexpr WrongMove kWorld5LastWrongMoves[] = {
     {"rooW5_Level10_3", "walking into the lord on the high top", "315 tap up", "", "0x00c04", 1500},
     {"rooW5_Level10_3", "no jump over the spiked gully", "580 tap up", "", "00x0e08", 1500},
     {"rooW5_Level10_3", "walking into the gnomes on the lower flat", "656 tap up", "", "0x00c04", 1500},
-    {"rooW5_Level10_3", "the trooper left to rise past the hero", "873 tap up", "", "0x03h01", 1500},
-    {"rooW5_Level10_3", "the commando's explosion left to become whole", "1092 tap up", "", "0x03h01", 1500},
+    {"rooW5_Level10_3", "the trooper left to rise past the hero", "871 tap up", "", "0x03h01", 1500},
+    {"rooW5_Level10_3", "the commando's explosion left to become whole", "1091 tap up", "", "0x03h01", 1500},
     // Level 2: down the canyon's head ledge by ledge, along its floor of every western enemy and out of its mouth.
     {"rooW5_Level10_2", "walking onto the spines on the eastern rim", "9 tap up", "", "00x0e08", 1600},
     {"rooW5_Level10_2", "the gnome on the upper ledge left lying", "88 tap up", "", "0x03h01", 1600},
