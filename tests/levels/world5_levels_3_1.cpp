@@ -14,10 +14,10 @@ constexpr WrongMove kWorld5LastWrongMoves[] = {
     // Level 3: the mesa, climbed on a mushroom and its ledges, with an enemy and a bed of spines on every step.
     {"rooW5_Level10_3", "the gnome at the foot of the mesa left lying", "6 tap up", "", "0x03h01", 1500},
     {"rooW5_Level10_3", "walking into the soldier on the step", "152 tap up", "", "0x00c04", 1500},
-    {"rooW5_Level10_3", "walking onto the spines on the high top", "254 tap up", "", "00x0e08", 1500},
-    {"rooW5_Level10_3", "walking into the lord on the high top", "315 tap up", "", "0x00c04", 1500},
+    {"rooW5_Level10_3", "walking onto the spines on the high top", "261 tap up", "", "00x0e08", 1500},
+    {"rooW5_Level10_3", "walking into the lord on the high top", "320 tap up", "", "0x00c04", 1500},
     {"rooW5_Level10_3", "no jump over the spiked gully", "580 tap up", "", "00x0e08", 1500},
-    {"rooW5_Level10_3", "walking into the gnomes on the lower flat", "656 tap up", "", "0x00c04", 1500},
+    {"rooW5_Level10_3", "walking into the gnomes on the lower flat", "653 tap up", "", "0x00c04", 1500},
     {"rooW5_Level10_3", "the trooper left to rise past the hero", "871 tap up", "", "0x03h01", 1500},
     {"rooW5_Level10_3", "the commando's explosion left to become whole", "1091 tap up", "", "0x03h01", 1500},
     // Level 2: down the canyon's head ledge by ledge, along its floor of every western enemy and out of its mouth.
