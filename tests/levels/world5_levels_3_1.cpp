@@ -5,29 +5,38 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld5Last[] = {
-    {"rooW5_Level10_3", 1300},
-    {"rooW5_Level10_2", 900},
+    {"rooW5_Level10_3", 1500},
+    {"rooW5_Level10_2", 1600},
     {"rooW5_Level10_1", 1900},
 };
 
 constexpr WrongMove kWorld5LastWrongMoves[] = {
-    // Level 3: the mesa, climbed on its mushrooms, with an enemy on every step.
-    {"rooW5_Level10_3", "the gnome at the foot of the mesa left lying", "7 tap up", "", "0x03h01", 1300},
-    {"rooW5_Level10_3", "walking into the soldier on the step", "155 tap up", "", "0x00c04", 1300},
-    {"rooW5_Level10_3", "walking into the lord on the high top", "269 tap up", "", "0x00c04", 1300},
-    {"rooW5_Level10_3", "the trooper left to rise past the hero", "745 tap up", "", "0x03h01", 1300},
-    {"rooW5_Level10_3", "the commando's explosion left to become whole", "938 tap up", "", "0x03h01", 1300},
-    // Level 2: the canyon of every western enemy, with the giant rolling in from behind to overtake at the mouth.
-    {"rooW5_Level10_2", "no jump through the first taken coin", "13 tap up", "", "0x00b02", 900},
-    {"rooW5_Level10_2", "the trooper left to rise past the hero", "152 tap up", "", "0x03h01", 900},
-    {"rooW5_Level10_2", "walking into the lord", "274 tap up", "", "0x00c04", 900},
-    {"rooW5_Level10_2", "walking into the gnome near the mouth", "522 tap up", "", "0x00c04", 900},
-    {"rooW5_Level10_2", "overtaken by the giant at the mouth", "617 tap up", "", "0x00c04", 900},
+    // Level 3: the mesa, climbed on a mushroom and its ledges, with an enemy and a bed of spines on every step.
+    {"rooW5_Level10_3", "the gnome at the foot of the mesa left lying", "6 tap up", "", "0x03h01", 1500},
+    {"rooW5_Level10_3", "walking into the soldier on the step", "152 tap up", "", "0x00c04", 1500},
+    {"rooW5_Level10_3", "walking onto the spines on the high top", "261 tap up", "", "00x0e08", 1500},
+    {"rooW5_Level10_3", "walking into the lord on the high top", "320 tap up", "", "0x00c04", 1500},
+    {"rooW5_Level10_3", "no jump over the spiked gully", "580 tap up", "", "00x0e08", 1500},
+    {"rooW5_Level10_3", "walking into the gnomes on the lower flat", "653 tap up", "", "0x00c04", 1500},
+    {"rooW5_Level10_3", "the trooper left to rise past the hero", "871 tap up", "", "0x03h01", 1500},
+    {"rooW5_Level10_3", "the commando's explosion left to become whole", "1091 tap up", "", "0x03h01", 1500},
+    // Level 2: down the canyon's head ledge by ledge, along its floor of every western enemy and out of its mouth.
+    {"rooW5_Level10_2", "walking onto the spines on the eastern rim", "9 tap up", "", "00x0e08", 1600},
+    {"rooW5_Level10_2", "the gnome on the upper ledge left lying", "88 tap up", "", "0x03h01", 1600},
+    {"rooW5_Level10_2", "walking into the soldier on the floor", "275 tap up", "", "0x00c04", 1600},
+    {"rooW5_Level10_2", "no jump over the first narrows", "360 tap up", "", "00x0e08", 1600},
+    {"rooW5_Level10_2", "the trooper left to rise past the hero", "447 tap up", "", "0x03h01", 1600},
+    {"rooW5_Level10_2", "walking into the lord", "621 tap up", "", "0x00c04", 1600},
+    {"rooW5_Level10_2", "the commando's explosion left to become whole", "773 tap up", "", "0x03h01", 1600},
+    {"rooW5_Level10_2", "walking into the low craft", "978 tap up", "", "0x00c04", 1600},
+    {"rooW5_Level10_2", "walking onto the spines at the way out", "1348 tap up", "", "00x0e08", 1600},
     // Level 1: the last ride: the giant overtaking on the open sand, then every western trial in turn.
     {"rooW5_Level10_1", "overtaken by the giant on the open sand", "52 tap up", "", "0x00c04", 1900},
     {"rooW5_Level10_1", "the first gnome left lying", "164 tap up", "", "0x03h01", 1900},
     {"rooW5_Level10_1", "no jump over the gully", "282 tap up", "", "00x0e08", 1900},
     {"rooW5_Level10_1", "the trooper left to rise past the hero", "830 tap up", "", "0x03h01", 1900},
+    {"rooW5_Level10_1", "walking onto the spines on the mesa", "719 tap up", "", "00x0e08", 1900},
+    {"rooW5_Level10_1", "the gnome at the way out left lying", "1681 tap up", "", "0x03h01", 1900},
 };
 
 } // namespace
