@@ -18,6 +18,7 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     // Level 28: living soldiers are jumped clean over: walking into one hurts, landing on one kills it.
     {"rooW2_Level10_10_1", "walking into the soldier on the shelf", "65 tap up", "", "0x00c04", 800},
     {"rooW2_Level10_10_1", "landing on the soldier on the shelf", "65 tap up", "40 tap up\n", "0xf0c02", 800},
+    {"rooW2_Level10_10_1", "walking into the spikes at the foot of the bank", "370 tap up", "", "00x0e08", 800},
     {"rooW2_Level10_10_1", "walking into the soldier on the bank", "429 tap up", "", "0x00c04", 800},
     // Level 27: every stomped soldier is stomped back to life, a pair of them with one bounce.
     {"rooW2_Level10_9_2", "the soldier on the top step left lying", "32 tap up", "", "0x03h01", 860},
