@@ -11,7 +11,7 @@ constexpr Level kWorld2Lower[] = {
 
 constexpr WrongMove kWorld2LowerWrongMoves[] = {
     // Level 15: rolling giants are jumped clean over, or bounced on from above where spikes cover the snow.
-    {"rooW2_Level10_3_3", "walking into the first giant", "40 tap up", "", "0x00c04", 960},
+    {"rooW2_Level10_3_3", "walking into the first giant", "45 tap up", "", "0x00c04", 960},
     {"rooW2_Level10_3_3", "no bounce off the giant between the platforms", "264 tap up", "", "00x0e08", 960},
     {"rooW2_Level10_3_3", "a plain jump at the spiked field, too early for the giant", "588 tap up", "560 tap up\n",
      "00x0e08", 960},
@@ -39,10 +39,11 @@ constexpr WrongMove kWorld2LowerWrongMoves[] = {
     {"rooW2_Level10_2", "the giant from behind not jumped", "213 tap up", "", "0x00c04", 1020},
     {"rooW2_Level10_2", "a jump under the high craft", "", "620 tap up\n", "0x00c04", 1020},
     // Level 9: everything before the roll, each met the way its own level taught.
-    {"rooW2_Level10_1", "walking into the first giant", "45 tap up", "", "0x00c04", 1540},
+    {"rooW2_Level10_1", "walking into the first giant", "49 tap up", "", "0x00c04", 1540},
     {"rooW2_Level10_1", "the stomped soldier left lying", "285 tap up", "", "0x03h01", 1540},
     {"rooW2_Level10_1", "the fireball let past", "721 tap z", "", "0xh00f09", 1540},
     {"rooW2_Level10_1", "the faint coin on the last field left untouched", "969 tap up", "", "0x00b02", 1540},
+    {"rooW2_Level10_1", "walking into the icicle past the high craft", "1160 tap up", "", "00x0e08", 1540},
 };
 
 } // namespace
