@@ -56,8 +56,10 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_5_1", "the first stomped soldier left lying", "137 tap up", "", "0x03h01", 1000},
     // Level 19: a patrol of every soldier: the living jumped, the stomped stomped, the burned ones' fireballs caught.
     {"rooW2_Level10_4_4", "walking into the living soldier on the high field", "32 tap up", "", "0x00c04", 900},
+    {"rooW2_Level10_4_4", "walking into the spikes at the edge of the high field", "102 tap up", "", "00x0e08", 900},
     {"rooW2_Level10_4_4", "the first fireball let past", "276 tap z", "", "0xh00f09", 900},
     {"rooW2_Level10_4_4", "the stomped pair left lying", "355 tap up", "", "0x03h01", 900},
+    {"rooW2_Level10_4_4", "walking into the spikes past the pit", "576 tap up", "", "00x0e08", 900},
     // Level 18: fragile ice and rising icicles, each landing followed at once by the next jump.
     {"rooW2_Level10_4_3", "walking into the first icicle", "20 tap up", "", "00x0e08", 800},
     {"rooW2_Level10_4_3", "a late jump off the first stone of ice", "284 tap up", "295 tap up\n", "00x0e08", 800},

@@ -20,6 +20,7 @@ constexpr WrongMove kWorld2LowerWrongMoves[] = {
     {"rooW2_Level10_3_2", "a late jump for the pair, into the spikes", "152 tap up", "162 tap up\n", "00x0e08", 800},
     {"rooW2_Level10_3_2", "the mushroom in the open jumped past", "322 tap up", "", "0x00b02", 800},
     {"rooW2_Level10_3_2", "the last pair left standing", "430 tap up", "", "0x00b02", 800},
+    {"rooW2_Level10_3_2", "walking off the platform under the faint coin", "604 tap up", "", "0x00b02", 800},
     // Level 13: each stone of ice is left as soon as it is landed on; the spikes in the snow are jumped.
     {"rooW2_Level10_3_1", "staying on the first stone", "162 tap up", "180 tap up\n", "00x0e08", 780},
     {"rooW2_Level10_3_1", "no jump over the spikes on the walkway", "418 tap up", "", "00x0e08", 780},
