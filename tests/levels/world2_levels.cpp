@@ -28,6 +28,7 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_9_1", "the first fireball let past", "293 tap z", "", "0xh00f09", 1000},
     {"rooW2_Level10_9_1", "a catch before the fireball is lit", "293 tap z", "270 tap z\n", "0xh00f09", 1000},
     {"rooW2_Level10_9_1", "no jump over the spiked gap on the high ledge", "46 tap up", "", "00x0e08", 1000},
+    {"rooW2_Level10_9_1", "walking into the spikes before the second soldier", "396 tap up", "", "00x0e08", 1000},
     {"rooW2_Level10_9_1", "the last fireball let past", "801 tap z", "", "0xh00f09", 1000},
     // Level 25: fragile ice carries a hero who keeps moving and crumbles under one who stays.
     {"rooW2_Level10_8", "no jump onto the first step of ice", "131 tap up", "", "00x0e08", 860},
