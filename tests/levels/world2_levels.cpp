@@ -42,7 +42,8 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_7_1", "walking into the first low craft", "54 tap up", "", "0x00c04", 800},
     {"rooW2_Level10_7_1", "an early jump that lands on the first craft", "54 tap up", "30 tap up\n", "0xf0c02", 800},
     {"rooW2_Level10_7_1", "a jump under the high craft", "", "200 tap up\n", "0x00c04", 800},
-    {"rooW2_Level10_7_1", "staying on the floating ledge", "289 tap up", "", "00x0e08", 800},
+    {"rooW2_Level10_7_1", "staying on the floating ledge", "290 tap up", "", "00x0e08", 800},
+    {"rooW2_Level10_7_1", "walking into the spikes at the far end of the shelf", "508 tap up", "", "00x0e08", 800},
     // Level 22: each dead commando is stomped, then his craft's explosion before the craft is whole again.
     {"rooW2_Level10_6", "the first commando left lying", "45 tap up", "", "0x03h01", 860},
     {"rooW2_Level10_6", "the first explosion not stomped", "129 tap up", "", "0x03h01", 860},
