@@ -32,7 +32,7 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_9_1", "the last fireball let past", "801 tap z", "", "0xh00f09", 1000},
     // Level 25: fragile ice carries a hero who keeps moving and crumbles under one who stays.
     {"rooW2_Level10_8", "no jump onto the first step of ice", "131 tap up", "", "00x0e08", 860},
-    {"rooW2_Level10_8", "staying on the island", "416 tap up", "", "00x0e08", 860},
+    {"rooW2_Level10_8", "staying on the island", "419 tap up", "", "00x0e08", 860},
     {"rooW2_Level10_8", "a late jump off the last stone", "591 tap up", "601 tap up\n", "00x0e08", 860},
     // Level 24: in the falling snow, the living soldiers are jumped over and the stomped ones stomped.
     {"rooW2_Level10_7_2", "walking into the first soldier", "39 tap up", "", "0x00c04", 940},
