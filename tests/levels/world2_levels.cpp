@@ -21,7 +21,8 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_10_1", "walking into the spikes at the foot of the bank", "370 tap up", "", "00x0e08", 800},
     {"rooW2_Level10_10_1", "walking into the soldier on the bank", "429 tap up", "", "0x00c04", 800},
     // Level 27: every stomped soldier is stomped back to life, a pair of them with one bounce.
-    {"rooW2_Level10_9_2", "the soldier on the top step left lying", "32 tap up", "", "0x03h01", 860},
+    {"rooW2_Level10_9_2", "the soldier on the top step left lying", "31 tap up", "", "0x03h01", 860},
+    {"rooW2_Level10_9_2", "the pair on the second step left lying", "131 tap up", "", "0x03h01", 860},
     {"rooW2_Level10_9_2", "no jump over the spiked gap", "343 tap up", "", "00x0e08", 860},
     {"rooW2_Level10_9_2", "the last soldier left lying", "582 tap up", "", "0x03h01", 860},
     // Level 26: each burned soldier's fireball is caught while it is lit beside the hero.
