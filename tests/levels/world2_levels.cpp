@@ -57,6 +57,8 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_5_1", "walking into the first soldier", "23 tap up", "", "0x00c04", 1000},
     {"rooW2_Level10_5_1", "walking into the first icicle", "80 tap up", "", "00x0e08", 1000},
     {"rooW2_Level10_5_1", "the first stomped soldier left lying", "137 tap up", "", "0x03h01", 1000},
+    {"rooW2_Level10_5_1", "walking into the icicle on the bank out of the hollow", "686 tap up", "", "00x0e08", 1000},
+    {"rooW2_Level10_5_1", "the last stomped soldier left lying", "744 tap up", "", "0x03h01", 1000},
     // Level 19: a patrol of every soldier: the living jumped, the stomped stomped, the burned ones' fireballs caught.
     {"rooW2_Level10_4_4", "walking into the living soldier on the high field", "32 tap up", "", "0x00c04", 900},
     {"rooW2_Level10_4_4", "walking into the spikes at the edge of the high field", "102 tap up", "", "00x0e08", 900},
