@@ -45,10 +45,11 @@ constexpr WrongMove kWorld2WrongMoves[] = {
     {"rooW2_Level10_7_1", "a jump under the high craft", "", "200 tap up\n", "0x00c04", 800},
     {"rooW2_Level10_7_1", "staying on the floating ledge", "290 tap up", "", "00x0e08", 800},
     {"rooW2_Level10_7_1", "walking into the spikes at the far end of the shelf", "508 tap up", "", "00x0e08", 800},
-    // Level 22: each dead commando is stomped, then his craft's explosion before the craft is whole again.
-    {"rooW2_Level10_6", "the first commando left lying", "45 tap up", "", "0x03h01", 860},
-    {"rooW2_Level10_6", "the first explosion not stomped", "129 tap up", "", "0x03h01", 860},
-    {"rooW2_Level10_6", "no jump up the bank, the last commando left lying", "466 tap up", "", "0x03h01", 860},
+    // Level 22: each mushroom is landed on from above; its bounce carries the hero over spikes or up a bank.
+    {"rooW2_Level10_6", "the mushroom on the open field walked past", "34 tap up", "", "0x00b02", 860},
+    {"rooW2_Level10_6", "no jump onto the mushroom at the spiked gap", "165 tap up", "", "0x00b02", 860},
+    {"rooW2_Level10_6", "the mushroom under the tall bank walked past", "413 tap up", "", "0x00b02", 860},
+    {"rooW2_Level10_6", "a jump too late for the last mushroom", "583 tap up", "600 tap up\n", "0x00b02", 860},
     // Level 21: each rising icicle is jumped; too early a jump comes down on it as it stands.
     {"rooW2_Level10_5_2", "walking into the first icicle", "33 tap up", "", "00x0e08", 800},
     {"rooW2_Level10_5_2", "an early jump that lands on the first icicle", "33 tap up", "24 tap up\n", "00x0e08", 800},
