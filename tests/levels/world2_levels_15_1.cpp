@@ -30,10 +30,11 @@ constexpr WrongMove kWorld2LowerWrongMoves[] = {
     {"rooW2_Level10_4", "the first stomped soldier left lying", "207 tap up", "", "0x03h01", 1260},
     {"rooW2_Level10_4", "walking into the low craft", "482 tap up", "", "0x00c04", 1260},
     // Level 11: each fireball is caught while it is lit, and the icicles around the catches are jumped.
-    {"rooW2_Level10_3", "walking into the first icicle", "39 tap up", "", "00x0e08", 1100},
+    {"rooW2_Level10_3", "walking into the first icicle, on the start bank", "31 tap up", "", "00x0e08", 1100},
     {"rooW2_Level10_3", "the first fireball let past", "267 tap z", "", "0xh00f09", 1100},
     {"rooW2_Level10_3", "a catch before the second fireball is lit", "533 tap z", "500 tap z\n", "0xh00f09", 1100},
     {"rooW2_Level10_3", "the pair's fireballs let past", "877 tap z", "", "0xh00f09", 1100},
+    {"rooW2_Level10_3", "walking into the icicle on the last bank", "955 tap up", "", "00x0e08", 1100},
     // Level 10: giants both ways and pacing craft, each cleared in the gap the others leave.
     {"rooW2_Level10_2", "walking into the first giant", "48 tap up", "", "0x00c04", 1020},
     {"rooW2_Level10_2", "walking into the low craft", "155 tap up", "", "0x00c04", 1020},
