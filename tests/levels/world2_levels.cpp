@@ -5,8 +5,9 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld2[] = {
-    {"rooW2_Level10_10_2", 720}, {"rooW2_Level10_10_1", 800}, {"rooW2_Level10_9_2", 860},
-    {"rooW2_Level10_9_1", 1000}, {"rooW2_Level10_8", 860},
+    {"rooW2_Level10_10_2", 720}, {"rooW2_Level10_10_1", 800}, {"rooW2_Level10_9_2", 860}, {"rooW2_Level10_9_1", 1000},
+    {"rooW2_Level10_8", 860},    {"rooW2_Level10_7_2", 940},  {"rooW2_Level10_7_1", 800}, {"rooW2_Level10_6", 860},
+    {"rooW2_Level10_5_2", 800},  {"rooW2_Level10_5_1", 1000}, {"rooW2_Level10_4_4", 900}, {"rooW2_Level10_4_3", 800},
 };
 
 constexpr WrongMove kWorld2WrongMoves[] = {
