@@ -19,18 +19,26 @@ constexpr WrongMove kWorld2HardWrongMoves[] = {
     {"rooW2_Level9_8_2", "a jump late enough to land on the low craft", "73 tap up", "88 tap up\n", "0xf0c02", 500},
     {"rooW2_Level9_8_2", "a jump up into the high craft", "137 tap up", "130 tap up\n", "0x00c04", 500},
     {"rooW2_Level9_8_2", "staying on the stone of ice", "194 tap up", "", "00x0e08", 500},
-    // Level 4: giants jumped or bounced on, icicles jumped in the open and rolled under beneath the ledges.
+    // Level 4: giants jumped or bounced on, icicles jumped in the open and rolled under beneath the ledges, the
+    // tunnel's two rocks rolled into with a coin taken standing between them.
     {"rooW2_Level9_8_1", "walking into the first giant", "33 tap up", "", "0x00c04", 850},
     {"rooW2_Level9_8_1", "walking tall into the icicle under the first ledge", "122 press z", "", "00x0e08", 850},
     {"rooW2_Level9_8_1", "rolling on under the faint coin", "142 release z", "", "0x00b02", 850},
     {"rooW2_Level9_8_1", "no bounce on the giant over the first pit", "180 tap up", "", "00x0e08", 850},
     {"rooW2_Level9_8_1", "walking into the tunnel's mouth on the fragile ice", "290 press z", "", "00x0e08", 850},
+    {"rooW2_Level9_8_1", "rolling on under the coin in the tunnel's open middle", "312 release z", "", "0x00b02", 850},
+    {"rooW2_Level9_8_1", "walking into the second rock's mouth on the fragile ice", "345 press z", "", "00x0e08", 850},
     {"rooW2_Level9_8_1", "overtaken by the giant on the last bank", "655 tap up", "", "0x00c04", 850},
-    // Level 3: the switch stepped on, the risen helmet taken at the top of a jump, the ice left at once.
+    // Level 3: the roll let go between the tunnel's rocks, the switch stepped on, the risen helmet taken at the
+    // top of a jump, the ice left at once and the icicles jumped as they rise.
     {"rooW2_Level9_7", "walking into the tunnel's mouth on the fragile ice", "60 press z", "", "00x0e08", 800},
+    {"rooW2_Level9_7", "rolling on under the coin between the rocks", "80 release z", "", "0x00b02", 800},
+    {"rooW2_Level9_7", "walking into the second rock's mouth", "122 press z", "", "00x0e08", 800},
     {"rooW2_Level9_7", "a jump over the switch", "", "222 tap up\n", "0x02f0c11", 800},
     {"rooW2_Level9_7", "a jump too early, under the risen helmet", "270 tap up", "258 tap up\n", "01x0ec04", 800},
     {"rooW2_Level9_7", "staying on the first stone of ice", "419 tap up", "", "00x0e08", 800},
+    {"rooW2_Level9_7", "a jump too late, into the risen icicle", "531 tap up", "542 tap up\n", "00x0e08", 800},
+    {"rooW2_Level9_7", "walking into the last bank's icicle", "600 tap up", "", "00x0e08", 800},
 };
 
 // In level 5 the spikes, fragile ice, snowmen and taken coins right of x 2500 go 15 frames after the start:
