@@ -23,8 +23,8 @@ constexpr WrongMove kWorld1LateWrongMoves[] = {
     {"rooW1_Level10_2", "the first fireball not caught", "168 tap z", "", "0xh00f09", 880},
     {"rooW1_Level10_2", "the gnome between the fireballs left lying", "245 tap up", "", "0x03h01", 880},
     // Level 5: every mushroom is landed on, and a bounce onto ice is followed by a jump at once.
-    {"rooW1_Level10_1", "walking into the first mushroom", "11 tap up", "", "0x00b02", 880},
-    {"rooW1_Level10_1", "staying on the island of ice", "124 tap up", "", "00x0e08", 880},
+    {"rooW1_Level10_1", "walking past the mushroom on the high bank", "163 tap up", "", "0x00b02", 880},
+    {"rooW1_Level10_1", "staying on the first stone of ice", "277 tap up", "", "00x0e08", 880},
     // Level 4: the floor switch is walked over, never jumped, and the giant it lets go is jumped or bounced on.
     {"rooW1_Level9_10_2", "a jump over the switch", "", "220 tap up\n", "0x02f0c11", 880},
     {"rooW1_Level9_10_2", "walking into the giant", "317 tap up", "", "0x00c04", 880},
