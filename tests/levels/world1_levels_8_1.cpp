@@ -6,7 +6,7 @@ namespace {
 
 constexpr Level kWorld1Late[] = {
     {"rooW1_Level10_3_2", 960}, {"rooW1_Level10_3_1", 1040}, {"rooW1_Level10_2", 880},  {"rooW1_Level10_1", 880},
-    {"rooW1_Level9_10_2", 880}, {"rooW1_Level9_10_1", 880},  {"rooW1_Level9_9_2", 800}, {"rooW1_Level9_9_1", 1450},
+    {"rooW1_Level9_10_2", 880}, {"rooW1_Level9_10_1", 880},  {"rooW1_Level9_9_2", 860}, {"rooW1_Level9_9_1", 1450},
 };
 
 constexpr WrongMove kWorld1LateWrongMoves[] = {
@@ -31,10 +31,10 @@ constexpr WrongMove kWorld1LateWrongMoves[] = {
     // Level 3: the fireball is caught between two jumps over the pacing gnome, and the mask is walked into.
     {"rooW1_Level9_10_1", "the fireball not caught", "275 tap z", "", "0xh00f09", 880},
     {"rooW1_Level9_10_1", "a jump over the mask", "", "383 tap up\n", "01x0ec04", 880},
-    // Level 2: the stomps on the oil and in the mud each come at their own pace, and the mushroom's bounce is
-    // the only way up onto the bank.
-    {"rooW1_Level9_9_2", "the gnome in the mud left lying", "189 tap up", "", "0x03h01", 800},
-    {"rooW1_Level9_9_2", "walking past the mushroom", "466 tap up", "", "0x00b02", 800},
+    // Level 2: the jumps off the oil and out of the mud each come at their own pace, and the mushroom's bounce
+    // is the only way up onto the bank.
+    {"rooW1_Level9_9_2", "the gnome beyond the mud left lying", "346 tap up", "", "0x03h01", 860},
+    {"rooW1_Level9_9_2", "walking past the mushroom into the spikes at the bank's foot", "551 tap up", "", "00x0e08", 860},
     // Level 1: every idea of the world in one room; three of them, each failing its own way.
     {"rooW1_Level9_9_1", "no jump to the taken coin high up", "62 tap up", "", "0x00b02", 1450},
     {"rooW1_Level9_9_1", "a jump under the hanging spikes", "", "660 tap up\n", "00x0e08", 1450},
