@@ -29,8 +29,9 @@ constexpr WrongMove kWorld1LateWrongMoves[] = {
     {"rooW1_Level9_10_2", "a jump over the switch", "", "220 tap up\n", "0x02f0c11", 880},
     {"rooW1_Level9_10_2", "walking into the giant", "317 tap up", "", "0x00c04", 880},
     // Level 3: the fireball is caught between two jumps over the pacing gnome, and the mask is walked into.
-    {"rooW1_Level9_10_1", "the fireball not caught", "275 tap z", "", "0xh00f09", 880},
-    {"rooW1_Level9_10_1", "a jump over the mask", "", "383 tap up\n", "01x0ec04", 880},
+    {"rooW1_Level9_10_1", "the fireball not caught", "274 tap z", "", "0xh00f09", 880},
+    {"rooW1_Level9_10_1", "a jump over the mask", "", "400 tap up\n", "01x0ec04", 880},
+    {"rooW1_Level9_10_1", "no jump over the first spikes on the high meadow", "612 tap up", "", "00x0e08", 880},
     // Level 2: the jumps off the oil and out of the mud each come at their own pace, and the mushroom's bounce
     // is the only way up onto the bank.
     {"rooW1_Level9_9_2", "the gnome beyond the mud left lying", "346 tap up", "", "0x03h01", 860},
