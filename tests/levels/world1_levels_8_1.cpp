@@ -26,8 +26,9 @@ constexpr WrongMove kWorld1LateWrongMoves[] = {
     {"rooW1_Level10_1", "walking past the mushroom on the high bank", "163 tap up", "", "0x00b02", 880},
     {"rooW1_Level10_1", "staying on the first stone of ice", "277 tap up", "", "00x0e08", 880},
     // Level 4: the floor switch is walked over, never jumped, and the giant it lets go is jumped or bounced on.
-    {"rooW1_Level9_10_2", "a jump over the switch", "", "220 tap up\n", "0x02f0c11", 880},
-    {"rooW1_Level9_10_2", "walking into the giant", "317 tap up", "", "0x00c04", 880},
+    {"rooW1_Level9_10_2", "a jump over the switch", "", "252 tap up\n", "0x02f0c11", 880},
+    {"rooW1_Level9_10_2", "walking into the giant", "335 tap up", "", "0x00c04", 880},
+    {"rooW1_Level9_10_2", "no jump over the spikes before the switch", "197 tap up", "", "00x0e08", 880},
     // Level 3: the fireball is caught between two jumps over the pacing gnome, and the mask is walked into.
     {"rooW1_Level9_10_1", "the fireball not caught", "274 tap z", "", "0xh00f09", 880},
     {"rooW1_Level9_10_1", "a jump over the mask", "", "400 tap up\n", "01x0ec04", 880},
