@@ -35,8 +35,8 @@ constexpr WrongMove kWorld1LateWrongMoves[] = {
     {"rooW1_Level9_10_1", "no jump over the first spikes on the high meadow", "612 tap up", "", "00x0e08", 880},
     // Level 2: the jumps off the oil and out of the mud each come at their own pace, and the mushroom's bounce
     // is the only way up onto the bank.
-    {"rooW1_Level9_9_2", "the gnome beyond the mud left lying", "346 tap up", "", "0x03h01", 860},
-    {"rooW1_Level9_9_2", "walking past the mushroom into the spikes at the bank's foot", "551 tap up", "", "00x0e08", 860},
+    {"rooW1_Level9_9_2", "the gnome beyond the mud left lying", "314 tap up", "", "0x03h01", 860},
+    {"rooW1_Level9_9_2", "walking past the mushroom into the spikes at the bank's foot", "521 tap up", "", "00x0e08", 860},
     // Level 1: every idea of the world in one room; three of them, each failing its own way.
     {"rooW1_Level9_9_1", "no jump to the taken coin high up", "62 tap up", "", "0x00b02", 1450},
     {"rooW1_Level9_9_1", "a jump under the hanging spikes", "", "660 tap up\n", "00x0e08", 1450},
