@@ -13,7 +13,7 @@ constexpr WrongMove kWorld1LateWrongMoves[] = {
     // Level 8: the gnomes lying on the meadow and on the ice are stomped back to life, the living ones jumped
     // over, and the island of ice is left at once.
     {"rooW1_Level10_3_2", "the gnome on the meadow left lying", "10 tap up", "", "0x03h01"},
-    {"rooW1_Level10_3_2", "staying on the island of ice", "298 tap up", "", "00x0e08"},
+    {"rooW1_Level10_3_2", "staying on the island of ice", "297 tap up", "", "00x0e08"},
     {"rooW1_Level10_3_2", "walking into the gnome on the last bridge", "656 tap up", "", "0x00c04"},
     // Level 7: the route doubles back at the signs: the hero jumps into the reverser by the sign to be turned,
     // and the gnome behind it is stomped only once he has left the pen over it.
