@@ -20,8 +20,8 @@ constexpr WrongMove kPrologueWrongMoves[] = {
     {"rooW1_Level8Real", "a jump over the faint coins on the path", "", "30 tap up\n", "0x00b02"},
     {"rooW1_Level8Real", "walking into the coin on the path", "101 tap up", "", "00x0e08"},
     {"rooW1_Level8Real", "the faint coin on the ledge left there", "169 tap up", "", "0x00b02"},
-    {"rooW1_Level8Real", "the gnome below the bank left lying", "378 tap up", "", "0x03h01"},
-    {"rooW1_Level8Real", "the low ledge's faint coins left there", "474 tap up", "", "0x00b02"},
+    {"rooW1_Level8Real", "the gnome on the low meadow left lying", "393 tap up", "", "0x03h01"},
+    {"rooW1_Level8Real", "the low ledge's faint coins left there", "480 tap up", "", "0x00b02"},
 };
 
 } // namespace

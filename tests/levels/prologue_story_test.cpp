@@ -215,7 +215,7 @@ TEST_F(PrologueStory, WithTipsOffLevel29IsWonInBothRooms) {
         std::string script;
     } runs[] = {
         {rooW1_Level8, replay("rooW1_Level8")},
-        {rooW1_Level8Real, "101 tap up\n169 tap up\n278 tap up\n369 tap up\n459 tap up\n"},
+        {rooW1_Level8Real, "101 tap up\n169 tap up\n278 tap up\n381 tap up\n468 tap up\n"},
     };
     for (const auto& run : runs) {
         gametest::GameFixture fresh;

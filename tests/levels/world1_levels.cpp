@@ -25,8 +25,8 @@ constexpr WrongMove kWorld1WrongMoves[] = {
     {"rooW1_Level7", "no jump out from under the second ledge", "516 tap up", "", "00x0e08"},
     {"rooW1_Level7", "a jump under the first ledge", "", "200 tap up\n", "00x0e08"},
     // Level 27: every dead gnome must be stomped; the pair asks for the bounce off the first onto the second.
-    {"rooW1_Level1_10", "the first gnome left lying", "52 tap up", "", "0x03h01"},
-    {"rooW1_Level1_10", "the pair left lying", "237 tap up", "", "0x03h01"},
+    {"rooW1_Level1_10", "the first gnome left lying", "51 tap up", "", "0x03h01"},
+    {"rooW1_Level1_10", "the pair left lying", "238 tap up", "", "0x03h01"},
     // Level 26: the living gnomes must be jumped clean over: walking into one hurts, landing on one kills it.
     {"rooW1_Level1_9", "walking into the first gnome", "50 tap up", "", "0x00c04"},
     {"rooW1_Level1_9", "landing on the first gnome", "50 tap up", "25 tap up\n", "0xf0c02"},

@@ -38,8 +38,9 @@ constexpr WrongMove kWorld1MiddleWrongMoves[] = {
     {"rooW1_Level10_5", "staying on the stone of ice", "1241 tap up", "", "00x0e08", 1700},
     {"rooW1_Level10_5", "walking into the two pacing gnomes", "1324 tap up", "", "0x00c04", 1700},
     // Level 10: every ordinary mushroom is landed on, and only the big one's bounce carries over the wide pit.
-    {"rooW1_Level10_4_2", "walking past the first mushroom", "33 tap up", "", "0x00b02", 1100},
-    {"rooW1_Level10_4_2", "a plain jump over the wide pit", "356 tap up", "400 tap up\n", "00x0e08", 1100},
+    {"rooW1_Level10_4_2", "walking past the first mushroom", "29 tap up", "", "0x00b02", 1100},
+    {"rooW1_Level10_4_2", "a plain jump over the wide pit", "351 tap up", "400 tap up\n", "00x0e08", 1100},
+    {"rooW1_Level10_4_2", "the gnome beyond the last mushroom before the meadow left lying", "593 tap up", "", "0x03h01", 1100},
     // Level 9: the coins on the floating platform are taken from its top, the coins left hanging low are walked
     // under, the coin left on the path is jumped over.
     {"rooW1_Level10_4_1", "walking under the floating platform", "156 tap up", "", "0x00b02", 1200},
