@@ -18,7 +18,8 @@ constexpr WrongMove kWorld5WrongMoves[] = {
     {"rooW5_Level10_10", "no jump over the narrower gully at the way out", "621 tap up", "", "00x0e08", 800},
     // Level 9: bearded soldiers stomped on the gullies' lips and on the stone, the living ones jumped.
     {"rooW5_Level10_9", "the first soldier left lying", "37 tap up", "", "0x03h01", 1000},
-    {"rooW5_Level10_9", "no jump over the wide gully", "287 tap up", "", "00x0e08", 1000},
+    {"rooW5_Level10_9", "no jump over the wide gully", "289 tap up", "", "00x0e08", 1000},
+    {"rooW5_Level10_9", "walking off the stone into the gully", "364 tap up", "", "00x0e08", 1000},
     {"rooW5_Level10_9", "walking into the pair on the high ground", "436 tap up", "", "0x00c04", 1000},
     {"rooW5_Level10_9", "no jump to the coin off the high ground", "569 tap up", "", "0x00b02", 1000},
     // Level 8: the commandos' crafts: the low ones jumped, the high ones walked under, each stomped commando's
