@@ -26,8 +26,9 @@ constexpr WrongMove kWorld5WrongMoves[] = {
     // explosion stomped in turn.
     {"rooW5_Level10_8", "walking into the low craft", "114 tap up", "", "0x00c04", 1100},
     {"rooW5_Level10_8", "a jump into the high craft", "", "40 tap up\n", "0x00c04", 1100},
-    {"rooW5_Level10_8", "the commando on the flat left lying", "246 tap up", "", "0x03h01", 1100},
-    {"rooW5_Level10_8", "his explosion left to become whole", "330 tap up", "", "0x03h01", 1100},
+    {"rooW5_Level10_8", "the commando on the flat left lying", "248 tap up", "", "0x03h01", 1100},
+    {"rooW5_Level10_8", "his explosion left to become whole", "322 tap up", "", "0x03h01", 1100},
+    {"rooW5_Level10_8", "the explosion over the bank's rise left to become whole", "591 tap up", "", "0x03h01", 1100},
     {"rooW5_Level10_8", "no leap off the bank through its taken coin", "687 tap up", "", "0x00b02", 1100},
     {"rooW5_Level10_8", "no jump over the gully at the way out", "893 tap up", "", "00x0e08", 1100},
     // Level 7: the giant, overtaking the hero and then sent back at him by the buffer post, is cleared both times.
