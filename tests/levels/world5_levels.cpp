@@ -18,15 +18,17 @@ constexpr WrongMove kWorld5WrongMoves[] = {
     {"rooW5_Level10_10", "no jump over the narrower gully at the way out", "621 tap up", "", "00x0e08", 800},
     // Level 9: bearded soldiers stomped on the gullies' lips and on the stone, the living ones jumped.
     {"rooW5_Level10_9", "the first soldier left lying", "37 tap up", "", "0x03h01", 1000},
-    {"rooW5_Level10_9", "no jump over the wide gully", "287 tap up", "", "00x0e08", 1000},
+    {"rooW5_Level10_9", "no jump over the wide gully", "289 tap up", "", "00x0e08", 1000},
+    {"rooW5_Level10_9", "walking off the stone into the gully", "364 tap up", "", "00x0e08", 1000},
     {"rooW5_Level10_9", "walking into the pair on the high ground", "436 tap up", "", "0x00c04", 1000},
     {"rooW5_Level10_9", "no jump to the coin off the high ground", "569 tap up", "", "0x00b02", 1000},
     // Level 8: the commandos' crafts: the low ones jumped, the high ones walked under, each stomped commando's
     // explosion stomped in turn.
     {"rooW5_Level10_8", "walking into the low craft", "114 tap up", "", "0x00c04", 1100},
     {"rooW5_Level10_8", "a jump into the high craft", "", "40 tap up\n", "0x00c04", 1100},
-    {"rooW5_Level10_8", "the commando on the flat left lying", "246 tap up", "", "0x03h01", 1100},
-    {"rooW5_Level10_8", "his explosion left to become whole", "330 tap up", "", "0x03h01", 1100},
+    {"rooW5_Level10_8", "the commando on the flat left lying", "248 tap up", "", "0x03h01", 1100},
+    {"rooW5_Level10_8", "his explosion left to become whole", "322 tap up", "", "0x03h01", 1100},
+    {"rooW5_Level10_8", "the explosion over the bank's rise left to become whole", "591 tap up", "", "0x03h01", 1100},
     {"rooW5_Level10_8", "no leap off the bank through its taken coin", "687 tap up", "", "0x00b02", 1100},
     {"rooW5_Level10_8", "no jump over the gully at the way out", "893 tap up", "", "00x0e08", 1100},
     // Level 7: the giant, overtaking the hero and then sent back at him by the buffer post, is cleared both times.
