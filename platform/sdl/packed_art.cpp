@@ -102,38 +102,45 @@ bool unpackPage(const PackedPage& page, art::Canvas& out) {
     return false;
 }
 
-PackedArt packArt(const art::PaintedArt& painted, int pageSize) {
+PackedArt packArt(art::PaintedArt painted, int pageSize) {
     PackedArt out;
     struct Slot {
         int sprite, frame; // sprite -1: a background, frame is its number
         art::Canvas::Box box;
+        int frameW, frameH;
+        art::GlyphMetrics ink;
     };
     std::vector<Slot> slots;
     std::vector<art::Canvas> trimmed;
-    for (std::size_t n = 0; n < painted.sprites.size(); ++n)
+    out.sprites.assign(painted.sprites.size(), {});
+    out.backgrounds.assign(painted.backgrounds.size(), {});
+    for (std::size_t n = 0; n < painted.sprites.size(); ++n) {
+        out.sprites[n].resize(painted.sprites[n].size());
         for (std::size_t f = 0; f < painted.sprites[n].size(); ++f) {
-            const art::Canvas& c = painted.sprites[n][f];
+            art::Canvas& c = painted.sprites[n][f];
             art::Canvas::Box box = c.opaqueBox(0);
             if (box.right < box.left) box = {0, 0, 0, 0}; // an empty frame keeps one transparent pixel
             art::Canvas t(box.right - box.left + 1, box.bottom - box.top + 1);
             for (int y = 0; y < t.height(); ++y)
                 for (int x = 0; x < t.width(); ++x) t.setPixel(x, y, c.pixel(box.left + x, box.top + y));
             trimmed.push_back(std::move(t));
-            slots.push_back({static_cast<int>(n), static_cast<int>(f), box});
+            slots.push_back({static_cast<int>(n), static_cast<int>(f), box, c.width(), c.height(), art::glyphMetrics(c)});
+            c = art::Canvas(); // the whole frame is not needed again: the art is held once while it is packed
         }
+    }
     std::vector<const art::Canvas*> pictures;
     for (const art::Canvas& t : trimmed) pictures.push_back(&t);
     for (std::size_t b = 0; b < painted.backgrounds.size(); ++b) {
         const art::Canvas& bg = painted.backgrounds[b];
         if (bg.width() <= 0) continue;
         pictures.push_back(&bg);
-        slots.push_back({-1, static_cast<int>(b), {0, 0, bg.width() - 1, bg.height() - 1}});
+        slots.push_back({-1, static_cast<int>(b), {0, 0, bg.width() - 1, bg.height() - 1}, bg.width(), bg.height(), {}});
     }
     art::Atlas atlas = art::packAtlas(pictures, pageSize);
+    pictures.clear();
+    trimmed = {};
+    painted = {};
     out.whiteX = atlas.white.x, out.whiteY = atlas.white.y;
-    out.sprites.assign(painted.sprites.size(), {});
-    out.backgrounds.assign(painted.backgrounds.size(), {});
-    for (std::size_t n = 0; n < painted.sprites.size(); ++n) out.sprites[n].resize(painted.sprites[n].size());
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const art::AtlasRect& r = atlas.rects[i];
         AtlasFrame f;
@@ -144,10 +151,8 @@ PackedArt packArt(const art::PaintedArt& painted, int pageSize) {
             out.backgrounds[slots[i].frame] = f;
             continue;
         }
-        const art::Canvas& whole = painted.sprites[slots[i].sprite][slots[i].frame];
-        f.frameW = whole.width(), f.frameH = whole.height();
-        art::GlyphMetrics g = art::glyphMetrics(whole);
-        f.inkLeft = g.left, f.inkWidth = g.width;
+        f.frameW = slots[i].frameW, f.frameH = slots[i].frameH;
+        f.inkLeft = slots[i].ink.left, f.inkWidth = slots[i].ink.width;
         out.sprites[slots[i].sprite][slots[i].frame] = f;
     }
     // Each page is packed on a thread of its own and its pixels let go: the game keeps the packed form only.

@@ -43,7 +43,8 @@ struct PackedArt {
     std::vector<AtlasFrame> backgrounds;          // by background number
 };
 
-PackedArt packArt(const art::PaintedArt& painted, int pageSize);
+// Takes the painted art and lets each picture go as soon as it is packed.
+PackedArt packArt(art::PaintedArt painted, int pageSize);
 PackedPage packPage(const art::Canvas& page);
 
 // The key of the art of a registry drawn by this program; "" when the program cannot be identified (then
