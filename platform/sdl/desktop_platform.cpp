@@ -113,7 +113,7 @@ void DesktopPlatform::attach(eng::World& world) {
     if (!packed) {
         art::PaintedArt painted = art::paintAll(registry);
         report.placeholders = static_cast<int>(painted.placeholders.size());
-        packed = packArt(painted, renderer_->atlasPageSize());
+        packed = packArt(std::move(painted), renderer_->atlasPageSize());
         if (!key.empty() && eng::files::makeDirectories(artFolder)) saveArtCache(*packed, artFolder, key);
     }
     renderer_->loadArt(std::move(*packed));

@@ -23,12 +23,52 @@ std::uint64_t fnv(std::uint64_t h, std::string_view s) {
     return h;
 }
 
-// A page on disk: its pixels as runs of one colour and runs of different ones (the art is flat colours and
-// wide transparent spaces, so this is small, and it reads back at memory speed, unlike an image format).
-std::string encodePage(const art::Canvas& c) {
+std::ostream& operator<<(std::ostream& o, const AtlasFrame& f) {
+    return o << f.page << ' ' << f.ax << ' ' << f.ay << ' ' << f.x << ' ' << f.y << ' ' << f.w << ' ' << f.h << ' '
+             << f.frameW << ' ' << f.frameH << ' ' << f.inkLeft << ' ' << f.inkWidth;
+}
+
+bool readFrame(std::istream& in, AtlasFrame& f, int pages) {
+    in >> f.page >> f.ax >> f.ay >> f.x >> f.y >> f.w >> f.h >> f.frameW >> f.frameH >> f.inkLeft >> f.inkWidth;
+    return in && f.page >= -1 && f.page < pages && f.w >= 0 && f.h >= 0;
+}
+
+// Walks a page's runs; `px` null only checks that they fill `count` pixels exactly.
+bool walkRuns(std::string_view in, std::size_t count, art::Color* px) {
+    std::size_t at = 0, filled = 0;
+    while (at + 4 <= in.size() && filled < count) {
+        std::uint32_t head;
+        std::memcpy(&head, in.data() + at, 4);
+        at += 4;
+        std::size_t n = head & 0x7FFFFFFFu;
+        if (n == 0 || n > count - filled) return false;
+        if (head & 0x80000000u) {
+            if (at + 4 > in.size()) return false;
+            art::Color c;
+            std::memcpy(&c, in.data() + at, 4);
+            at += 4;
+            if (px) std::fill(px + filled, px + filled + n, c);
+        } else {
+            if (at + n * 4 > in.size()) return false;
+            if (px) std::memcpy(px + filled, in.data() + at, n * 4);
+            at += n * 4;
+        }
+        filled += n;
+    }
+    return filled == count && at == in.size();
+}
+
+std::size_t pixelCount(const PackedPage& page) {
+    return static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height);
+}
+
+} // namespace
+
+// Runs of one colour and runs of different ones: small, and it unpacks at memory speed, unlike an image format.
+PackedPage packPage(const art::Canvas& c) {
     const auto& px = c.pixels();
-    std::string out;
-    out.reserve(px.size());
+    PackedPage page{c.width(), c.height(), {}};
+    std::string& out = page.runs;
     auto put32 = [&out](std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
     std::size_t i = 0, n = px.size();
     while (i < n) {
@@ -51,79 +91,56 @@ std::string encodePage(const art::Canvas& c) {
         out.append(reinterpret_cast<const char*>(&px[i]), lit * 4);
         i += lit;
     }
-    return out;
+    out.shrink_to_fit();
+    return page;
 }
 
-bool decodePage(std::string_view in, int w, int h, art::Canvas& out) {
-    out = art::Canvas(w, h);
-    auto& px = out.pixels();
-    std::size_t at = 0, filled = 0;
-    while (at + 4 <= in.size() && filled < px.size()) {
-        std::uint32_t head;
-        std::memcpy(&head, in.data() + at, 4);
-        at += 4;
-        std::size_t count = head & 0x7FFFFFFFu;
-        if (count == 0 || count > px.size() - filled) return false;
-        if (head & 0x80000000u) {
-            if (at + 4 > in.size()) return false;
-            art::Color c;
-            std::memcpy(&c, in.data() + at, 4);
-            at += 4;
-            std::fill(px.begin() + static_cast<long>(filled), px.begin() + static_cast<long>(filled + count), c);
-        } else {
-            if (at + count * 4 > in.size()) return false;
-            std::memcpy(px.data() + filled, in.data() + at, count * 4);
-            at += count * 4;
-        }
-        filled += count;
-    }
-    return filled == px.size() && at == in.size();
+bool unpackPage(const PackedPage& page, art::Canvas& out) {
+    out = art::Canvas(page.width, page.height);
+    if (walkRuns(page.runs, pixelCount(page), out.pixels().data())) return true;
+    out = art::Canvas();
+    return false;
 }
 
-std::ostream& operator<<(std::ostream& o, const AtlasFrame& f) {
-    return o << f.page << ' ' << f.ax << ' ' << f.ay << ' ' << f.x << ' ' << f.y << ' ' << f.w << ' ' << f.h << ' '
-             << f.frameW << ' ' << f.frameH << ' ' << f.inkLeft << ' ' << f.inkWidth;
-}
-
-bool readFrame(std::istream& in, AtlasFrame& f, int pages) {
-    in >> f.page >> f.ax >> f.ay >> f.x >> f.y >> f.w >> f.h >> f.frameW >> f.frameH >> f.inkLeft >> f.inkWidth;
-    return in && f.page >= -1 && f.page < pages && f.w >= 0 && f.h >= 0;
-}
-
-} // namespace
-
-PackedArt packArt(const art::PaintedArt& painted, int pageSize) {
+PackedArt packArt(art::PaintedArt painted, int pageSize) {
     PackedArt out;
     struct Slot {
         int sprite, frame; // sprite -1: a background, frame is its number
         art::Canvas::Box box;
+        int frameW, frameH;
+        art::GlyphMetrics ink;
     };
     std::vector<Slot> slots;
     std::vector<art::Canvas> trimmed;
-    for (std::size_t n = 0; n < painted.sprites.size(); ++n)
+    out.sprites.assign(painted.sprites.size(), {});
+    out.backgrounds.assign(painted.backgrounds.size(), {});
+    for (std::size_t n = 0; n < painted.sprites.size(); ++n) {
+        out.sprites[n].resize(painted.sprites[n].size());
         for (std::size_t f = 0; f < painted.sprites[n].size(); ++f) {
-            const art::Canvas& c = painted.sprites[n][f];
+            art::Canvas& c = painted.sprites[n][f];
             art::Canvas::Box box = c.opaqueBox(0);
             if (box.right < box.left) box = {0, 0, 0, 0}; // an empty frame keeps one transparent pixel
             art::Canvas t(box.right - box.left + 1, box.bottom - box.top + 1);
             for (int y = 0; y < t.height(); ++y)
                 for (int x = 0; x < t.width(); ++x) t.setPixel(x, y, c.pixel(box.left + x, box.top + y));
             trimmed.push_back(std::move(t));
-            slots.push_back({static_cast<int>(n), static_cast<int>(f), box});
+            slots.push_back({static_cast<int>(n), static_cast<int>(f), box, c.width(), c.height(), art::glyphMetrics(c)});
+            c = art::Canvas(); // the whole frame is not needed again: the art is held once while it is packed
         }
+    }
     std::vector<const art::Canvas*> pictures;
     for (const art::Canvas& t : trimmed) pictures.push_back(&t);
     for (std::size_t b = 0; b < painted.backgrounds.size(); ++b) {
         const art::Canvas& bg = painted.backgrounds[b];
         if (bg.width() <= 0) continue;
         pictures.push_back(&bg);
-        slots.push_back({-1, static_cast<int>(b), {0, 0, bg.width() - 1, bg.height() - 1}});
+        slots.push_back({-1, static_cast<int>(b), {0, 0, bg.width() - 1, bg.height() - 1}, bg.width(), bg.height(), {}});
     }
     art::Atlas atlas = art::packAtlas(pictures, pageSize);
+    pictures.clear();
+    trimmed = {};
+    painted = {};
     out.whiteX = atlas.white.x, out.whiteY = atlas.white.y;
-    out.sprites.assign(painted.sprites.size(), {});
-    out.backgrounds.assign(painted.backgrounds.size(), {});
-    for (std::size_t n = 0; n < painted.sprites.size(); ++n) out.sprites[n].resize(painted.sprites[n].size());
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const art::AtlasRect& r = atlas.rects[i];
         AtlasFrame f;
@@ -134,13 +151,19 @@ PackedArt packArt(const art::PaintedArt& painted, int pageSize) {
             out.backgrounds[slots[i].frame] = f;
             continue;
         }
-        const art::Canvas& whole = painted.sprites[slots[i].sprite][slots[i].frame];
-        f.frameW = whole.width(), f.frameH = whole.height();
-        art::GlyphMetrics g = art::glyphMetrics(whole);
-        f.inkLeft = g.left, f.inkWidth = g.width;
+        f.frameW = slots[i].frameW, f.frameH = slots[i].frameH;
+        f.inkLeft = slots[i].ink.left, f.inkWidth = slots[i].ink.width;
         out.sprites[slots[i].sprite][slots[i].frame] = f;
     }
-    out.pages = std::move(atlas.pages);
+    // Each page is packed on a thread of its own and its pixels let go: the game keeps the packed form only.
+    std::vector<std::future<PackedPage>> packing;
+    for (art::Canvas& page : atlas.pages)
+        packing.push_back(std::async(std::launch::async, [&page] {
+            PackedPage packed = packPage(page);
+            page = art::Canvas();
+            return packed;
+        }));
+    for (auto& p : packing) out.pages.push_back(p.get());
     return out;
 }
 
@@ -182,9 +205,11 @@ std::optional<PackedArt> loadArtCache(const std::filesystem::path& folder, const
     std::string word;
     int pages = 0;
     if (!(in >> word >> pages) || word != "pages" || pages < 0 || pages > 64) return std::nullopt;
-    std::vector<std::pair<int, int>> sizes(pages);
-    for (auto& [w, h] : sizes)
-        if (!(in >> word >> w >> h) || word != "page" || w <= 0 || h <= 0 || w > 16384 || h > 16384) return std::nullopt;
+    art.pages.resize(pages);
+    for (PackedPage& p : art.pages)
+        if (!(in >> word >> p.width >> p.height) || word != "page" || p.width <= 0 || p.height <= 0 ||
+            p.width > 16384 || p.height > 16384)
+            return std::nullopt;
     if (!(in >> word >> art.whiteX >> art.whiteY) || word != "white") return std::nullopt;
     art.sprites.assign(registry.spriteCapacity(), {});
     art.backgrounds.assign(registry.backgroundCapacity(), {});
@@ -208,18 +233,12 @@ std::optional<PackedArt> loadArtCache(const std::filesystem::path& folder, const
         if (registry.sprite(n) && art.sprites[n].empty()) return std::nullopt;
     for (int n = 0; n < registry.backgroundCapacity(); ++n)
         if (registry.background(n) && art.backgrounds[n].frameW <= 0) return std::nullopt;
-    // The pages are read and unpacked side by side, each on a thread of its own: they are independent, and the
-    // start-up waits for all of them.
-    art.pages.resize(pages);
-    std::vector<std::future<bool>> reads;
-    for (int p = 0; p < pages; ++p)
-        reads.push_back(std::async(std::launch::async, [&, p] {
-            auto bytes = eng::files::readText(dir / ("page" + std::to_string(p) + ".pixels"), 1u << 30);
-            return bytes && decodePage(*bytes, sizes[p].first, sizes[p].second, art.pages[p]);
-        }));
-    bool whole = true;
-    for (auto& read : reads) whole = read.get() && whole;
-    if (!whole) return std::nullopt;
+    // The pages stay packed until first drawn; a page whose runs do not fill it is damage, found here.
+    for (int p = 0; p < pages; ++p) {
+        auto bytes = eng::files::readText(dir / ("page" + std::to_string(p) + ".pixels"), 1u << 30);
+        if (!bytes || !walkRuns(*bytes, pixelCount(art.pages[p]), nullptr)) return std::nullopt;
+        art.pages[p].runs = std::move(*bytes);
+    }
     return art;
 }
 
@@ -234,7 +253,7 @@ bool saveArtCache(const PackedArt& art, const std::filesystem::path& folder, con
     if (!eng::files::makeDirectories(dir)) return false;
     std::ostringstream index;
     index << kIndexHeader << "\npages " << art.pages.size() << "\n";
-    for (const art::Canvas& p : art.pages) index << "page " << p.width() << ' ' << p.height() << "\n";
+    for (const PackedPage& p : art.pages) index << "page " << p.width << ' ' << p.height << "\n";
     index << "white " << art.whiteX << ' ' << art.whiteY << "\n";
     for (std::size_t n = 0; n < art.sprites.size(); ++n) {
         if (art.sprites[n].empty()) continue;
@@ -245,7 +264,7 @@ bool saveArtCache(const PackedArt& art, const std::filesystem::path& folder, con
     for (std::size_t n = 0; n < art.backgrounds.size(); ++n)
         if (art.backgrounds[n].frameW > 0) index << "background " << n << ' ' << art.backgrounds[n] << "\n";
     for (std::size_t p = 0; p < art.pages.size(); ++p)
-        if (!eng::files::writeTextAtomic(dir / ("page" + std::to_string(p) + ".pixels"), encodePage(art.pages[p]), nullptr))
+        if (!eng::files::writeTextAtomic(dir / ("page" + std::to_string(p) + ".pixels"), art.pages[p].runs, nullptr))
             return false;
     return eng::files::writeTextAtomic(dir / "index.txt", index.str(), nullptr);
 }

@@ -26,14 +26,26 @@ struct AtlasFrame {
     int inkLeft = 0, inkWidth = 1; // the painted columns, for proportional sprite fonts
 };
 
+// An atlas page as the game keeps it until something on it is first drawn: its size and its pixels as runs
+// (the art is flat colours and wide transparent spaces, so a 16 MB page is one or two MB this way). Pages that a
+// session never shows are never unpacked.
+struct PackedPage {
+    int width = 0, height = 0;
+    std::string runs;
+};
+// The page's pixels; false (and `out` left blank) when the runs do not fill the page exactly.
+bool unpackPage(const PackedPage& page, art::Canvas& out);
+
 struct PackedArt {
-    std::vector<art::Canvas> pages;
+    std::vector<PackedPage> pages;
     int whiteX = 0, whiteY = 0; // the white square's corner on every page
     std::vector<std::vector<AtlasFrame>> sprites; // by sprite number
     std::vector<AtlasFrame> backgrounds;          // by background number
 };
 
-PackedArt packArt(const art::PaintedArt& painted, int pageSize);
+// Takes the painted art and lets each picture go as soon as it is packed.
+PackedArt packArt(art::PaintedArt painted, int pageSize);
+PackedPage packPage(const art::Canvas& page);
 
 // The key of the art of a registry drawn by this program; "" when the program cannot be identified (then
 // nothing is cached).

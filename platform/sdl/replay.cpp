@@ -53,6 +53,14 @@ struct SdlRenderer::Batch {
     std::vector<int> indices;
     int sent = 0;
     std::vector<SDL_ScaleMode>* modes = nullptr; // the sampling each atlas page is set to now
+    SdlRenderer* owner = nullptr;
+
+    // An atlas page is unpacked and uploaded when something on it is first drawn.
+    SDL_Texture* texture(int p) {
+        const int n = modes ? static_cast<int>(modes->size()) : 0;
+        if (!pages[p] && p < 2 * n && owner) pages[p % n] = pages[n + p % n] = owner->pageTexture(p % n);
+        return pages[p];
+    }
 
     // An atlas page's sampling is set just before it draws. The draws queued so far go to the screen first,
     // since a renderer may read a texture's sampling only when it runs its queue.
@@ -68,7 +76,7 @@ struct SdlRenderer::Batch {
         now = want;
     }
     void flush() {
-        if (!vertices.empty() && page >= 0 && pages[page]) {
+        if (!vertices.empty() && page >= 0 && texture(page)) {
             setSampling(page);
             SDL_RenderGeometry(renderer, pages[page], vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                                static_cast<int>(indices.size()));
@@ -84,7 +92,7 @@ struct SdlRenderer::Batch {
     }
     // Plain shapes draw from the white square of whichever page is in use.
     void useAnyPage() {
-        if (page < 0 && !pages.empty() && pages[0]) page = 0;
+        if (page < 0 && !pages.empty() && texture(0)) page = 0;
     }
     void quad(const SDL_FPoint (&p)[4], const SDL_FRect& uv, SDL_Color c) {
         int base = static_cast<int>(vertices.size());
@@ -118,7 +126,7 @@ void SdlRenderer::replay(const RecordedFrame& f) {
     SDL_Renderer* r = window_.renderer();
     // The textures a batch draws from: the sharp pages, the smooth pages, then the text texture (made by the
     // first line of text).
-    Batch batch{r, pages_, whiteUv_, -1, {}, {}, 0, &pageModes_};
+    Batch batch{r, pages_, whiteUv_, -1, {}, {}, 0, &pageModes_, this};
     const int smooth = static_cast<int>(pages_.size());
     batch.pages.insert(batch.pages.end(), pages_.begin(), pages_.end());
     batch.white.insert(batch.white.end(), whiteUv_.begin(), whiteUv_.end());

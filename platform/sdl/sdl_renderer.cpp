@@ -43,32 +43,17 @@ void SdlRenderer::loadArt(const art::PaintedArt& painted) { loadArt(packArt(pain
 
 void SdlRenderer::loadArt(PackedArt packed) {
     for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
-    pages_.clear();
-    pageModes_.clear();
+    pages_.assign(packed.pages.size(), nullptr);
+    pageModes_.assign(packed.pages.size(), SDL_ScaleModeNearest);
     whiteUv_.clear();
-    auto upload = [&](const art::Canvas& page, SDL_ScaleMode mode) {
-        SDL_Texture* t = SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           page.width(), page.height());
-        if (t) {
-            SDL_UpdateTexture(t, nullptr, page.pixels().data(), page.width() * 4);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t, mode);
-        }
-        return t;
-    };
     std::vector<std::pair<int, int>> pageSizes;
-    for (art::Canvas& page : packed.pages) {
-        pageSizes.push_back({page.width(), page.height()});
-        // Unturned, unscaled sprites are drawn on whole pixels, where the nearest texel is exact (and far cheaper
-        // on a renderer without a graphics card); the others are filtered. One texture serves both: the batch
-        // sets its sampling before it draws.
-        pages_.push_back(upload(page, SDL_ScaleModeNearest));
-        pageModes_.push_back(SDL_ScaleModeNearest);
+    for (const PackedPage& page : packed.pages) {
+        pageSizes.push_back({page.width, page.height});
         // The white square's middle, so that filtering never reaches past it.
-        float w = static_cast<float>(page.width()), h = static_cast<float>(page.height());
+        float w = static_cast<float>(page.width), h = static_cast<float>(page.height);
         whiteUv_.push_back({(packed.whiteX + 1.5f) / w, (packed.whiteY + 1.5f) / h, 1.0f / w, 1.0f / h});
-        page = art::Canvas();
     }
+    packedPages_ = std::move(packed.pages);
     auto refOf = [&](const AtlasFrame& f) {
         FrameRef r;
         static_cast<AtlasFrame&>(r) = f;
@@ -85,6 +70,29 @@ void SdlRenderer::loadArt(PackedArt packed) {
         for (const AtlasFrame& f : packed.sprites[n]) sprites_[n].push_back(refOf(f));
     backgrounds_.clear();
     for (const AtlasFrame& f : packed.backgrounds) backgrounds_.push_back(refOf(f));
+}
+
+SDL_Texture* SdlRenderer::pageTexture(int page) {
+    if (pages_[page]) return pages_[page];
+    PackedPage& packed = packedPages_[page];
+    art::Canvas pixels;
+    if (!packed.runs.empty() && unpackPage(packed, pixels)) {
+        SDL_Texture* t = SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           pixels.width(), pixels.height());
+        if (t) {
+            SDL_UpdateTexture(t, nullptr, pixels.pixels().data(), pixels.width() * 4);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            // Unturned, unscaled sprites are drawn on whole pixels, where the nearest texel is exact (and far
+            // cheaper on a renderer without a graphics card); the others are filtered. One texture serves both:
+            // the batch sets its sampling before it draws.
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+            pageModes_[page] = SDL_ScaleModeNearest;
+        }
+        pages_[page] = t;
+    }
+    // Tried once: a page that cannot be made stays blank rather than being unpacked again every frame.
+    packed = PackedPage();
+    return pages_[page];
 }
 
 const SdlRenderer::FrameRef* SdlRenderer::frameOf(int sprite, int frame) const {

@@ -29,8 +29,8 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Uploads packed art (the registry's sprite numbers index its sprites); the painted form packs it first.
-    // Takes the packed art: each page's pixels go once they are on their texture, so that the game never holds
-    // the whole atlas twice.
+    // Takes the packed art: a page stays packed until something on it is first drawn, then it is unpacked onto
+    // its texture and its packed form let go, so that the game holds only the pages it shows, and each once.
     void loadArt(PackedArt art);
     void loadArt(const art::PaintedArt& art);
     int atlasPageSize() const;
@@ -86,6 +86,7 @@ private:
     const FrameRef* frameOf(int sprite, int frame) const;
     const FrameRef* backgroundOf(int background) const;
     void drawTextCmd(const RecordedFrame& f, const DrawCmd& c, Batch& batch);
+    SDL_Texture* pageTexture(int page);
 
     GameWindow& window_;
     std::unique_ptr<FontBook> fonts_;
@@ -93,7 +94,8 @@ private:
     // Each atlas page once, sampled at the nearest texel (the usual, sharp and cheap case of a sprite on whole
     // pixels) or filtered (sprites turned, scaled or stretched) as each batch asks: pageModes_ is the sampling a
     // page is set to now.
-    std::vector<SDL_Texture*> pages_;
+    std::vector<SDL_Texture*> pages_; // null until first drawn
+    std::vector<PackedPage> packedPages_;
     std::vector<SDL_ScaleMode> pageModes_;
     std::vector<SDL_FRect> whiteUv_;
     std::vector<std::vector<FrameRef>> sprites_;

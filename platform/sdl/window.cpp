@@ -1,6 +1,7 @@
 #include "platform/sdl/window.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 namespace desktop {
 
@@ -15,6 +16,12 @@ GameWindow::GameWindow(const WindowOptions& o, std::function<void(const std::str
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
     if (!o.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, o.renderDriver.c_str());
+    // The software renderer paints into the window's own pixels. On X11 these go to the screen as they are; left
+    // to itself SDL would copy them through an OpenGL texture, which with no graphics card starts a whole software
+    // GL (its threads, its compiled shaders, a second copy of the picture) for nothing. A player's own setting wins.
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (o.renderDriver == "software" && video && std::string_view(video) == "x11")
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     // SDL turns its batching of draw calls off when a driver is named; the renderer relies on it.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // The picture is scaled up by the copy to the window, not by SDL's own logical size.

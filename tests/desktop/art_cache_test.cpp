@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "platform/art/painter.hpp"
 #include "platform/sdl/packed_art.hpp"
@@ -32,13 +33,24 @@ TEST(DesktopArtCache, ReadsBackWhatItWrote) {
     std::optional<desktop::PackedArt> back = desktop::loadArtCache(folder, key, reg);
     ASSERT_TRUE(back.has_value());
     ASSERT_EQ(back->pages.size(), packed.pages.size());
-    for (std::size_t p = 0; p < packed.pages.size(); ++p) EXPECT_EQ(back->pages[p].pixels(), packed.pages[p].pixels());
+    for (std::size_t p = 0; p < packed.pages.size(); ++p) {
+        EXPECT_EQ(back->pages[p].runs, packed.pages[p].runs);
+        art::Canvas pixels;
+        ASSERT_TRUE(desktop::unpackPage(back->pages[p], pixels));
+        EXPECT_EQ(pixels.width(), packed.pages[p].width);
+        EXPECT_EQ(desktop::packPage(pixels).runs, packed.pages[p].runs) << "unpacking gives the page's pixels back";
+    }
     ASSERT_EQ(back->sprites[0].size(), 11u);
     for (std::size_t f = 0; f < 11; ++f) {
         EXPECT_EQ(back->sprites[0][f].inkWidth, packed.sprites[0][f].inkWidth);
         EXPECT_EQ(back->sprites[0][f].ax, packed.sprites[0][f].ax);
     }
     EXPECT_EQ(back->backgrounds[1].frameW, 64);
+}
+
+std::string packed0(const std::filesystem::path& dir) {
+    std::ifstream in(dir / "page0.pixels", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST(DesktopArtCache, RefusesACacheThatDoesNotFit) {
@@ -55,6 +67,9 @@ TEST(DesktopArtCache, RefusesACacheThatDoesNotFit) {
     EXPECT_FALSE(desktop::loadArtCache(folder, key, grown).has_value()) << "and the old cache does not fit it";
     EXPECT_FALSE(desktop::loadArtCache(folder, "", reg).has_value());
 
+    std::string runs = packed0(folder / key);
+    std::ofstream(folder / key / "page0.pixels", std::ios::binary) << runs.substr(0, runs.size() - 4);
+    EXPECT_FALSE(desktop::loadArtCache(folder, key, reg).has_value()) << "a page cut short, as by a crash";
     std::filesystem::remove(folder / key / "page0.pixels");
     EXPECT_FALSE(desktop::loadArtCache(folder, key, reg).has_value()) << "a missing page";
     std::ofstream(folder / key / "index.txt") << "tarnivo-art 1\npages 1\npage 99999999 1\n";
