@@ -15,7 +15,7 @@ constexpr Level kWorld1[] = {
     {"rooW1_Level6", 600},
     {"rooW1_Level5", 900},
     {"rooW1_Level1_4", 700},
-    {"rooW1_Level1_3", 1100},
+    {"rooW1_Level1_3", 800},
     {"rooW1_Level1_2", 1000},
     {"rooW1_Level1_1", 800},
 };
@@ -58,10 +58,12 @@ constexpr WrongMove kWorld1WrongMoves[] = {
     // second leaves a moment for the spikes.
     {"rooW1_Level1_4", "a full jump into the first block's side", "83 tap up", "77 tap up\n", "00x0e08", 700},
     {"rooW1_Level1_4", "no jump over the spikes after the hop", "179 tap up", "", "00x0e08", 700},
-    // Level 18: turned round at the sign, the hero must climb, or he walks back into the spikes he jumped.
-    {"rooW1_Level1_3", "no climb onto the lower ledge", "391 tap up", "", "00x0e08", 1100},
-    {"rooW1_Level1_3", "an early jump for the coin over the cliff's spikes", "800 tap up", "775 tap up\n", "00x0e08",
-     1100},
+    // Level 18: turned round at the first sign the hero must climb, for the way back out is shut and he walks
+    // back into the spikes he jumped; turned at the second, he must climb again or walk the ledges for ever.
+    {"rooW1_Level1_3", "no climb onto the lower ledge", "248 tap up", "", "00x0e08", 800},
+    {"rooW1_Level1_3", "no climb onto the high ledge", "340 tap up", "", "", 800},
+    {"rooW1_Level1_3", "an early jump for the coin over the cliff's spikes", "493 tap up", "470 tap up\n", "00x0e08",
+     800},
     // Level 17: the lying gnomes are stomped (one by the jump over the spikes), the walking ones jumped over.
     {"rooW1_Level1_2", "the first gnome left lying", "33 tap up", "", "0x03h01", 1000},
     {"rooW1_Level1_2", "no jump over the spikes before the second", "128 tap up", "", "00x0e08", 1000},
