@@ -410,7 +410,7 @@ void ObjBtnPlayCustomLevels::alarm0() {
 // leaves everything as it is.
 void ObjBtnPlayCustomLevels::leftPressed() {
     const std::string path = global.customLevelsNowPlaying;
-    if (path.empty() || !browser::levelReadable(path)) return;
+    if (path.empty()) return;
     const level_file::ReadResult read = level_rooms::read(path, game().registry, level_rooms::Reader::Launcher, global);
     if (!read.ok) {
         // A level too large to play says so; a file that has gone leaves everything as it is.
@@ -460,7 +460,7 @@ void ObjBtnEditCustomLevels::leftPressed() {
     if (!visible || !c || c->specialInvisible != 0 || dialogOpen(w)) return;
     global.leCurrentGUI = -1;
     const std::string path = global.customLevelsNowPlaying;
-    if (path.empty() || !browser::levelReadable(path)) return;
+    if (path.empty()) return;
     const level_file::ReadResult read = level_rooms::read(path, game().registry, level_rooms::Reader::Edit, global);
     if (!read.ok) return;
     const level_file::Level& level = read.level;
