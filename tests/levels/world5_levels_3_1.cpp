@@ -5,21 +5,28 @@ namespace leveltest {
 namespace {
 
 constexpr Level kWorld5Last[] = {
-    {"rooW5_Level10_3", 1500},
+    {"rooW5_Level10_3", 1600},
     {"rooW5_Level10_2", 1600},
     {"rooW5_Level10_1", 1900},
 };
 
 constexpr WrongMove kWorld5LastWrongMoves[] = {
-    // Level 3: the mesa, climbed on a mushroom and its ledges, with an enemy and a bed of spines on every step.
-    {"rooW5_Level10_3", "the gnome at the foot of the mesa left lying", "6 tap up", "", "0x03h01", 1500},
-    {"rooW5_Level10_3", "walking into the soldier on the step", "152 tap up", "", "0x00c04", 1500},
-    {"rooW5_Level10_3", "walking onto the spines on the high top", "261 tap up", "", "00x0e08", 1500},
-    {"rooW5_Level10_3", "walking into the lord on the high top", "320 tap up", "", "0x00c04", 1500},
-    {"rooW5_Level10_3", "no jump over the spiked gully", "580 tap up", "", "00x0e08", 1500},
-    {"rooW5_Level10_3", "walking into the gnomes on the lower flat", "653 tap up", "", "0x00c04", 1500},
-    {"rooW5_Level10_3", "the trooper left to rise past the hero", "871 tap up", "", "0x03h01", 1500},
-    {"rooW5_Level10_3", "the commando's explosion left to become whole", "1091 tap up", "", "0x03h01", 1500},
+    // Level 3: the mesa, climbed on a mushroom and, beyond the spiked gully, by two ledges, with an enemy or a bed
+    // of spines on every step.
+    {"rooW5_Level10_3", "the gnome at the foot of the mesa left lying", "6 tap up", "", "0x03h01", 1600},
+    {"rooW5_Level10_3", "walking onto the spines on the step", "133 tap up", "", "00x0e08", 1600},
+    {"rooW5_Level10_3", "walking into the soldier on the step", "191 tap up", "", "0x00c04", 1600},
+    {"rooW5_Level10_3", "walking onto the spines on the high top", "336 tap up", "", "00x0e08", 1600},
+    {"rooW5_Level10_3", "walking into the lord on the high top", "395 tap up", "", "0x00c04", 1600},
+    {"rooW5_Level10_3", "the soldier on the step down left lying", "464 tap up", "", "0x03h01", 1600},
+    {"rooW5_Level10_3", "no hop through the coin before the gully", "605 tap up", "", "0x00b02", 1600},
+    {"rooW5_Level10_3", "no jump over the spiked gully", "662 tap up", "", "00x0e08", 1600},
+    {"rooW5_Level10_3", "walking into the gnomes on the lower flat", "725 tap up", "", "0x00c04", 1600},
+    {"rooW5_Level10_3", "walking onto the spines before the ledges", "782 tap up", "", "00x0e08", 1600},
+    {"rooW5_Level10_3", "the trooper left to rise past the hero", "991 tap up", "", "0x03h01", 1600},
+    {"rooW5_Level10_3", "walking off the second mesa under its taken coin", "1074 tap up", "", "0x00b02", 1600},
+    {"rooW5_Level10_3", "the commando's explosion left to become whole", "1230 tap up", "", "0x03h01", 1600},
+    {"rooW5_Level10_3", "no hop through the coins at the way out", "1428 tap up", "", "0x00b02", 1600},
     // Level 2: down the canyon's head ledge by ledge, along its floor of every western enemy and out of its mouth.
     {"rooW5_Level10_2", "walking onto the spines on the eastern rim", "9 tap up", "", "00x0e08", 1600},
     {"rooW5_Level10_2", "the gnome on the upper ledge left lying", "88 tap up", "", "0x03h01", 1600},
