@@ -38,6 +38,7 @@ constexpr WrongMove kWorld5LastWrongMoves[] = {
     {"rooW5_Level10_2", "the coin beyond the second narrows left up in the air", "926 tap up", "", "0x00b02", 1600},
     {"rooW5_Level10_2", "walking into the low craft", "983 tap up", "", "0x00c04", 1600},
     {"rooW5_Level10_2", "walking onto the spines on the ledge of the far side", "1026 tap up", "", "00x0e08", 1600},
+    {"rooW5_Level10_2", "no leap up onto the western rim: held at its wall", "1082 tap up", "", "00x0e08", 1600},
     {"rooW5_Level10_2", "walking into the gnome on the western rim", "1130 tap up", "", "0x00c04", 1600},
     {"rooW5_Level10_2", "walking onto the spines on the western rim", "1188 tap up", "", "00x0e08", 1600},
     {"rooW5_Level10_2", "the gnome on the open sand left lying", "1254 tap up", "", "0x03h01", 1600},
