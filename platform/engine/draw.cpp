@@ -74,7 +74,9 @@ void Draw::emitText(double x, double y, std::string_view s, TextStyle style) {
     style.font = font_;
     style.halign = halign_;
     style.valign = valign_;
-    r_->drawText(x, y, layoutText(*r_, font_, s, style.wrapWidth), style);
+    // A renderer that throws the lines away is told of the text, but nothing is laid out for it.
+    static const std::vector<std::string> kNotLaidOut;
+    r_->drawText(x, y, r_->keepsPictures() ? layoutText(*r_, font_, s, style.wrapWidth) : kNotLaidOut, style);
 }
 
 void Draw::text(double x, double y, std::string_view s) {

@@ -118,10 +118,43 @@ const FontInfo* Registry::font(int number) const { return get(fonts_, number); }
 void Registry::addRoom(RoomInfo r) {
     roomNames_[r.name] = r.number;
     int n = r.number;
+    if (n >= 0 && static_cast<std::size_t>(n) < roomLoaders_.size()) roomLoaders_[n] = nullptr;
     put(rooms_, n, std::move(r));
 }
-const RoomInfo* Registry::room(int number) const { return get(rooms_, number); }
-RoomInfo* Registry::roomMutable(int number) { return const_cast<RoomInfo*>(get(rooms_, number)); }
+void Registry::addRoomOnFirstUse(int number, std::string name, RoomLoader load) {
+    RoomInfo r;
+    r.number = number;
+    r.name = std::move(name);
+    addRoom(std::move(r));
+    if (number < 0 || !load) return;
+    if (roomLoaders_.size() <= static_cast<std::size_t>(number)) roomLoaders_.resize(number + 1);
+    roomLoaders_[number] = std::move(load);
+}
+const RoomInfo* Registry::room(int number) const {
+    RoomInfo* r = const_cast<RoomInfo*>(get(rooms_, number));
+    if (r && static_cast<std::size_t>(number) < roomLoaders_.size() && roomLoaders_[number]) {
+        // Taken out first: a loader that asks for its own room gets the room as it stands.
+        RoomLoader load = std::move(roomLoaders_[number]);
+        roomLoaders_[number] = nullptr;
+        load(*this, *r);
+    }
+    return r;
+}
+RoomInfo* Registry::roomMutable(int number) { return const_cast<RoomInfo*>(room(number)); }
+bool Registry::editRoom(int number, std::function<void(RoomInfo& room)> edit) {
+    RoomInfo* r = const_cast<RoomInfo*>(get(rooms_, number));
+    if (!r) return false;
+    if (static_cast<std::size_t>(number) < roomLoaders_.size() && roomLoaders_[number]) {
+        roomLoaders_[number] = [load = std::move(roomLoaders_[number]), edit = std::move(edit)](const Registry& reg,
+                                                                                                RoomInfo& room) {
+            load(reg, room);
+            edit(room);
+        };
+    } else {
+        edit(*r);
+    }
+    return true;
+}
 int Registry::roomNumber(const std::string& name) const {
     auto it = roomNames_.find(name);
     return it == roomNames_.end() ? -1 : it->second;

@@ -126,8 +126,16 @@ public:
     const FontInfo* font(int number) const;
 
     void addRoom(RoomInfo r);
+    // A room known by number and name whose contents are read on first use, by the loader (most of a game's
+    // rooms are never entered in one run, and reading them all would slow every start).
+    using RoomLoader = std::function<void(const Registry& registry, RoomInfo& room)>;
+    void addRoomOnFirstUse(int number, std::string name, RoomLoader load);
+    // These give the room's contents, read first if they have not been.
     const RoomInfo* room(int number) const;
     RoomInfo* roomMutable(int number);
+    // Changes a room's contents: now if they have been read, else just after they are (so that a change to
+    // every room reads none of them). False for an unknown room.
+    bool editRoom(int number, std::function<void(RoomInfo& room)> edit);
     int roomNumber(const std::string& name) const;
     int roomCount() const { return static_cast<int>(rooms_.size()); }
 
@@ -142,6 +150,7 @@ private:
     std::vector<std::unique_ptr<BackgroundInfo>> backgrounds_;
     std::vector<std::unique_ptr<FontInfo>> fonts_;
     std::vector<std::unique_ptr<RoomInfo>> rooms_;
+    mutable std::vector<RoomLoader> roomLoaders_; // per room number: set until the room is read
     // Names to numbers, only ever looked up (never walked); by string_view too, so that a room file's words and
     // the game's own name literals are found without a copy.
     struct NameHash {
