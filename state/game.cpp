@@ -31,7 +31,8 @@ Game::Game(const GameSetup& setup) : world(registry, setup.renderer), services(s
 void Game::start() { world.start(rooInit); }
 
 const std::vector<std::string>& Game::loadAllRooms() {
-    for (int n = 0; n < registry.roomCount(); ++n) registry.room(n);
+    for (int n = 0; n < registry.roomCount(); ++n)
+        registry.room(n);
     return loadProblems;
 }
 

@@ -67,7 +67,8 @@ void addRooms(eng::Registry& r, const std::filesystem::path& folder, const RoomP
             if (!text) return;
             auto res = eng::parseRoomText(*text, registry, room);
             if (problem)
-                for (auto& e : res.errors) problem(room.name + ".room " + e);
+                for (auto& e : res.errors)
+                    problem(room.name + ".room " + e);
         });
     };
 #define ROOM(number, name) add(number, #name);

@@ -15,6 +15,19 @@ std::uint64_t bytesToBits(std::uint64_t bytes) {
     for (int i = 0; i < 8; ++i) bits |= ((bytes >> (8 * i)) & 1) << (7 - i);
     return bits;
 }
+
+// Whether any real key code (from 2 up: 0 and 1 are "no key" and "any key") is set, eight codes at a time.
+bool anyRealKey(const std::array<bool, key::kCount>& keys) {
+    std::uint64_t any = 0;
+    for (int k = 8; k < key::kCount; k += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, &keys[k], 8);
+        any |= eight;
+    }
+    for (int k = 2; k < 8; ++k)
+        any |= keys[k];
+    return any != 0;
+}
 } // namespace
 
 void Input::keyDown(int code) {
@@ -147,20 +160,20 @@ void Input::beginFrame() {
 }
 
 bool Input::keyPressed(int code) const {
-    if (code == key::AnyKey) return std::any_of(pressed_.begin() + 2, pressed_.end(), [](bool b) { return b; });
-    if (code == key::NoKey) return std::none_of(pressed_.begin() + 2, pressed_.end(), [](bool b) { return b; });
+    if (code == key::AnyKey) return anyRealKey(pressed_);
+    if (code == key::NoKey) return !anyRealKey(pressed_);
     return validKey(code) && pressed_[code];
 }
 
 bool Input::keyHeld(int code) const {
-    if (code == key::AnyKey) return std::any_of(held_.begin() + 2, held_.end(), [](bool b) { return b; });
-    if (code == key::NoKey) return std::none_of(held_.begin() + 2, held_.end(), [](bool b) { return b; });
+    if (code == key::AnyKey) return anyRealKey(held_);
+    if (code == key::NoKey) return !anyRealKey(held_);
     return validKey(code) && held_[code];
 }
 
 bool Input::keyReleased(int code) const {
-    if (code == key::AnyKey) return std::any_of(released_.begin() + 2, released_.end(), [](bool b) { return b; });
-    if (code == key::NoKey) return std::none_of(released_.begin() + 2, released_.end(), [](bool b) { return b; });
+    if (code == key::AnyKey) return anyRealKey(released_);
+    if (code == key::NoKey) return !anyRealKey(released_);
     return validKey(code) && released_[code];
 }
 

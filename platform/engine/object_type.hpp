@@ -176,7 +176,10 @@ template <class T> std::shared_ptr<Behaviour> makeBehaviour(std::string classNam
         b->keyReleased = [](Instance& i, int k) { static_cast<T&>(i).keyReleased(k); };
     if constexpr (requires(T& t, const AsyncEvent& e) { t.async(e); })
         b->async = [](Instance& i, const AsyncEvent& e) { static_cast<T&>(i).async(e); };
-    if constexpr (requires { typename T::DrawOnly; &T::draw; })
+    if constexpr (requires {
+                      typename T::DrawOnly;
+                      &T::draw;
+                  })
         b->drawOnly = std::is_same_v<decltype(&T::draw), void (T::DrawOnly::*)()>;
     if constexpr (requires(CollisionList& c) { T::collisions(c); }) {
         CollisionList list;

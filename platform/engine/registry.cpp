@@ -17,30 +17,17 @@ template <class T> void Registry::put(std::vector<std::unique_ptr<T>>& v, int nu
     v[number] = std::make_unique<T>(std::move(item));
 }
 
-template <class T> const T* Registry::get(const std::vector<std::unique_ptr<T>>& v, int number) {
-    if (number < 0 || number >= static_cast<int>(v.size())) return nullptr;
-    return v[number].get();
-}
-
 void Registry::addObject(ObjectType type) {
     objectNames_[type.name] = type.number;
     int n = type.number;
     put(objects_, n, std::move(type));
 }
 
-const ObjectType* Registry::object(int number) const { return get(objects_, number); }
-
 ObjectType* Registry::objectMutable(int number) { return const_cast<ObjectType*>(get(objects_, number)); }
 
 int Registry::objectNumber(std::string_view name) const {
     auto it = objectNames_.find(name);
     return it == objectNames_.end() ? -1 : it->second;
-}
-
-const std::vector<int>& Registry::familyOf(int number) const {
-    static const std::vector<int> none;
-    if (number < 0 || number >= static_cast<int>(families_.size())) return none;
-    return families_[number];
 }
 
 std::vector<std::string> Registry::finalise() {
@@ -79,7 +66,6 @@ void Registry::addSprite(SpriteInfo s) {
     int n = s.number;
     put(sprites_, n, std::move(s));
 }
-const SpriteInfo* Registry::sprite(int number) const { return get(sprites_, number); }
 int Registry::spriteNumber(const std::string& name) const {
     auto it = spriteNames_.find(name);
     return it == spriteNames_.end() ? -1 : it->second;
@@ -140,7 +126,9 @@ const RoomInfo* Registry::room(int number) const {
     }
     return r;
 }
-RoomInfo* Registry::roomMutable(int number) { return const_cast<RoomInfo*>(room(number)); }
+RoomInfo* Registry::roomMutable(int number) {
+    return const_cast<RoomInfo*>(room(number));
+}
 bool Registry::editRoom(int number, std::function<void(RoomInfo& room)> edit) {
     RoomInfo* r = const_cast<RoomInfo*>(get(rooms_, number));
     if (!r) return false;

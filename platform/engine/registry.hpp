@@ -98,17 +98,20 @@ public:
 
     // Objects. Rows may be added in any order; finalise() links parents and checks the table.
     void addObject(ObjectType type);
-    const ObjectType* object(int number) const;
+    const ObjectType* object(int number) const { return get(objects_, number); }
     ObjectType* objectMutable(int number);
     int objectNumber(std::string_view name) const; // -1 if unknown
-    const std::vector<int>& familyOf(int number) const; // the object and all its descendants, ascending
+    // the object and all its descendants, ascending
+    const std::vector<int>& familyOf(int number) const {
+        return number < 0 || number >= static_cast<int>(families_.size()) ? kNoFamily : families_[number];
+    }
     int objectCapacity() const { return static_cast<int>(objects_.size()); }
     // Links parents, inherits unbound behaviour from the nearest bound ancestor, fills the family lists.
     // Returns a description of every fault of the table (unknown parent, a cycle), empty when sound.
     std::vector<std::string> finalise();
 
     void addSprite(SpriteInfo s);
-    const SpriteInfo* sprite(int number) const;
+    const SpriteInfo* sprite(int number) const { return get(sprites_, number); }
     int spriteNumber(const std::string& name) const;
     int spriteCapacity() const { return static_cast<int>(sprites_.size()); } // one past the highest number
 
@@ -141,7 +144,11 @@ public:
 
 private:
     template <class T> static void put(std::vector<std::unique_ptr<T>>& v, int number, T item);
-    template <class T> static const T* get(const std::vector<std::unique_ptr<T>>& v, int number);
+    // (The lookups that run many times a frame are here, to be inlined.)
+    template <class T> static const T* get(const std::vector<std::unique_ptr<T>>& v, int number) {
+        return number < 0 || number >= static_cast<int>(v.size()) ? nullptr : v[number].get();
+    }
+    static inline const std::vector<int> kNoFamily;
 
     std::vector<std::unique_ptr<ObjectType>> objects_;
     std::vector<std::vector<int>> families_;

@@ -106,7 +106,7 @@ protected:
 
 // The renderer of a world that is given none: it draws nothing and keeps no pictures.
 class NullRenderer final : public Renderer {
-public:
+  public:
     bool keepsPictures() const override { return false; }
 };
 

@@ -12,8 +12,8 @@
 #include "platform/engine/room_file.hpp"
 #include "state/save_keys.hpp"
 #include "tests/state/startup_fixture.hpp"
-#include "tests/support/temp_folder.hpp"
 #include "tests/state/state_test_support.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tools/headless_runner.hpp"
 
 using startup_test::StartedGame;
