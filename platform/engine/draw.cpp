@@ -10,6 +10,7 @@
 namespace eng {
 
 int Draw::frameIndex(int sprite, double frame) const {
+    if (!keepsPictures_) return 0;
     const SpriteInfo* s = registry_.sprite(sprite);
     int n = s ? std::max(1, s->frames) : 1;
     int f = frameOf(frame) % n;
@@ -76,7 +77,7 @@ void Draw::emitText(double x, double y, std::string_view s, TextStyle style) {
     style.valign = valign_;
     // A renderer that throws the lines away is told of the text, but nothing is laid out for it.
     static const std::vector<std::string> kNotLaidOut;
-    r_->drawText(x, y, r_->keepsPictures() ? layoutText(*r_, font_, s, style.wrapWidth) : kNotLaidOut, style);
+    r_->drawText(x, y, keepsPictures_ ? layoutText(*r_, font_, s, style.wrapWidth) : kNotLaidOut, style);
 }
 
 void Draw::text(double x, double y, std::string_view s) {

@@ -270,7 +270,10 @@ struct FramePhases {
             w.drawOrderStale_ = false;
             order.clear();
             for (const auto& i : w.store_)
-                if (i->findable()) order.push_back(i.get());
+                if (i->findable()) {
+                    i->sortedDepth_ = i->depth;
+                    order.push_back(i.get());
+                }
             std::stable_sort(order.begin(), order.end(),
                              [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
             w.guiOrder_.clear();

@@ -18,7 +18,8 @@ void Instance::shapeChanged() {
 }
 
 void Instance::depthChanged() {
-    if (world_) world_->drawOrderStale_ = true;
+    // Setting the depth it was sorted at (as some objects do every step) leaves the order as it is.
+    if (world_ && depth != sortedDepth_) world_->drawOrderStale_ = true;
 }
 
 void Instance::velocityChanged() {
