@@ -1,5 +1,6 @@
 // Builds the game's tables from the rows of every folder's tables/*.def and binds each folder's objects.
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "platform/data/files.hpp"
@@ -60,15 +61,20 @@ void addTables(eng::Registry& r) {
 }
 
 void addRooms(eng::Registry& r, const std::filesystem::path& folder, const RoomProblemSink& problem) {
+    struct Source {
+        std::filesystem::path folder;
+        RoomProblemSink problem;
+    };
+    auto source = std::make_shared<const Source>(Source{folder, problem}); // one for all the rooms' readers
     auto add = [&](int number, const char* name) {
-        r.addRoomOnFirstUse(number, name, [folder, problem](const eng::Registry& registry, eng::RoomInfo& room) {
-            auto text = eng::files::readText(folder / (room.name + ".room"), 8u << 20);
+        r.addRoomOnFirstUse(number, name, [source](const eng::Registry& registry, eng::RoomInfo& room) {
+            auto text = eng::files::readText(source->folder / (room.name + ".room"), 8u << 20);
             room.hasData = text.has_value();
             if (!text) return;
             auto res = eng::parseRoomText(*text, registry, room);
-            if (problem)
+            if (source->problem)
                 for (auto& e : res.errors)
-                    problem(room.name + ".room " + e);
+                    source->problem(room.name + ".room " + e);
         });
     };
 #define ROOM(number, name) add(number, #name);
