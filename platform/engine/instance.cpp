@@ -45,8 +45,7 @@ void Instance::motionAdd(double dir, double spd) {
 }
 
 int Instance::imageNumber() const {
-    const SpriteInfo* s = world_ ? world_->registry().sprite(sprite_index) : nullptr;
-    return s ? s->frames : 0;
+    return world_ ? world_->registry().spriteFrames(sprite_index) : 0;
 }
 
 BBox Instance::bbox() const { return shapeDirty_ ? bboxAt(x, y) : box_; }

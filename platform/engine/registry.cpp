@@ -64,7 +64,11 @@ std::vector<std::string> Registry::finalise() {
 void Registry::addSprite(SpriteInfo s) {
     spriteNames_[s.name] = s.number;
     int n = s.number;
+    const int frames = s.frames;
     put(sprites_, n, std::move(s));
+    if (n < 0 || n >= kMaxNumber) return;
+    if (static_cast<int>(spriteFrames_.size()) <= n) spriteFrames_.resize(n + 1, 0);
+    spriteFrames_[n] = frames;
 }
 int Registry::spriteNumber(const std::string& name) const {
     auto it = spriteNames_.find(name);

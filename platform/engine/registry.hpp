@@ -112,6 +112,10 @@ public:
 
     void addSprite(SpriteInfo s);
     const SpriteInfo* sprite(int number) const { return get(sprites_, number); }
+    // A sprite's frame count (0 for none), from a table of their own: every instance asks each frame.
+    int spriteFrames(int number) const {
+        return number < 0 || number >= static_cast<int>(spriteFrames_.size()) ? 0 : spriteFrames_[number];
+    }
     int spriteNumber(const std::string& name) const;
     int spriteCapacity() const { return static_cast<int>(sprites_.size()); } // one past the highest number
 
@@ -153,6 +157,7 @@ private:
     std::vector<std::unique_ptr<ObjectType>> objects_;
     std::vector<std::vector<int>> families_;
     std::vector<std::unique_ptr<SpriteInfo>> sprites_;
+    std::vector<int> spriteFrames_;
     std::vector<std::unique_ptr<SoundInfo>> sounds_;
     std::vector<std::unique_ptr<BackgroundInfo>> backgrounds_;
     std::vector<std::unique_ptr<FontInfo>> fonts_;
