@@ -1,7 +1,6 @@
 #include "platform/engine/registry.hpp"
 
 #include <algorithm>
-#include <set>
 
 namespace eng {
 
@@ -36,9 +35,9 @@ std::vector<std::string> Registry::finalise() {
     for (auto& o : objects_) {
         if (!o) continue;
         o->ancestors.clear();
-        std::set<int> seen;
         for (const ObjectType* a = o.get(); a; a = object(a->parent)) {
-            if (!seen.insert(a->number).second) {
+            // (a chain of parents is short: looking back along it is quicker than a set)
+            if (std::find(o->ancestors.begin(), o->ancestors.end(), a->number) != o->ancestors.end()) {
                 faults.push_back("object " + o->name + " has a cycle in its parents");
                 break;
             }
