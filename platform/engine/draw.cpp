@@ -123,9 +123,19 @@ double Draw::textWidthExt(std::string_view s, double /*sep*/, double w) const {
 }
 
 double Draw::textHeightExt(std::string_view s, double sep, double w) const {
-    auto lines = layoutText(*r_, font_, s, w);
+    // Unwrapped, the lines are counted without being made: one more than the breaks (a "\#" breaks none).
+    std::size_t lines = 1;
+    if (w > 0) {
+        lines = layoutText(*r_, font_, s, w).size();
+    } else {
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '#')
+                ++i;
+            else if (s[i] == '#' || s[i] == '\n')
+                ++lines;
+    }
     double lh = sep > 0 ? sep : r_->lineHeight(font_);
-    return lh * static_cast<double>(lines.size());
+    return lh * static_cast<double>(lines);
 }
 
 } // namespace eng

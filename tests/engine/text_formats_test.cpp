@@ -3,6 +3,7 @@
 
 #include "platform/engine/input.hpp"
 #include "platform/engine/room_file.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/headless/input_script.hpp"
 
 namespace {
@@ -64,6 +65,17 @@ TEST(EngineRoomFile, ARoomReadOnFirstUseIsReadOnceWhenFirstAskedFor) {
     reg.addRoom(given);
     reg.room(4);
     EXPECT_EQ(reads, 1) << "a room given whole replaces the one to be read";
+}
+
+TEST(EngineText, AnUnwrappedTextIsAsHighAsItsLaidOutLines) {
+    eng::Registry reg;
+    eng::World world(reg);
+    const double line = world.draw.textHeight("M");
+    for (std::string_view text : {"", "one", "two#lines", "#", "a#b\nc", "a\\#b", "ends in \\#", "\\", "a##b\r"})
+        EXPECT_DOUBLE_EQ(world.draw.textHeight(text),
+                         line * static_cast<double>(eng::layoutText(world.renderer(), -1, text, -1).size()))
+            << text;
+    EXPECT_DOUBLE_EQ(world.draw.textHeightExt("a#b", 40, -1), 80) << "a line distance of its own";
 }
 
 TEST(EngineInputScript, ParsesEveryEventKindAndRejectsBadLines) {
