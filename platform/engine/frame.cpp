@@ -268,14 +268,23 @@ struct FramePhases {
         std::vector<Instance*>& order = w.drawOrder_;
         if (w.drawOrderStale_) {
             w.drawOrderStale_ = false;
-            order.clear();
+            // Sorted with each depth beside its instance, so that comparing reads no instance.
+            struct ByDepth {
+                double depth;
+                Instance* instance;
+            };
+            std::vector<ByDepth> keyed;
+            keyed.reserve(w.store_.size());
             for (const auto& i : w.store_)
                 if (i->findable()) {
                     i->sortedDepth_ = i->depth;
-                    order.push_back(i.get());
+                    keyed.push_back({i->sortedDepth_, i.get()});
                 }
-            std::stable_sort(order.begin(), order.end(),
-                             [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const ByDepth& a, const ByDepth& b) { return a.depth > b.depth; });
+            order.clear();
+            for (const ByDepth& k : keyed)
+                order.push_back(k.instance);
             w.guiOrder_.clear();
             w.logicDrawOrder_.clear();
             for (Instance* i : order) {
