@@ -62,12 +62,15 @@ bool drawnInCells(int object) {
 }
 
 const ObjGroundPiece::Look& ObjGroundPiece::look() {
-    // In the editor pieces come and go under the pointer: each piece looks at its neighbours again every few
-    // frames (a piece apiece per frame of the round), so that a run closes and opens as it is built.
+    // In the editor pieces come and go under the pointer: each piece looks at its neighbours again in every
+    // round of a few frames (a piece apiece per frame of the round), so that a run closes and opens as it is
+    // built. A round is counted from the piece's own frame of it, however seldom the look is asked for.
     const bool editing = rooms::isEditorRoom(world().room());
-    if (look_.known && !(editing && (world().frame() + id) % kEditorLookRound == 0)) return look_;
+    const long round = (world().frame() + id) / kEditorLookRound;
+    if (look_.known && !(editing && round != lookRound_)) return look_;
     look_ = Look{};
     look_.known = true;
+    lookRound_ = round;
     const eng::BBox b = bbox();
     const eng::World& w = world();
     const std::string& name = nameOf(*this, object_index);

@@ -14,6 +14,8 @@
 struct ObjGroundPiece : ObjBlock1 {
     using ObjBlock1::ObjBlock1;
 
+    // Drawing the cells changes nothing but the picture (the look it works out is kept for drawing alone).
+    using DrawOnly = ObjGroundPiece;
     void draw();
 
     // What the piece looks like where it stands, worked out at its first drawing from the ground around it.
@@ -32,6 +34,7 @@ struct ObjGroundPiece : ObjBlock1 {
 
   private:
     Look look_;
+    long lookRound_ = 0; // in the editor: the round of frames in which look_ was worked out
 };
 
 // The kinds of ground drawn in cells (the editor's pieces, the earth under them and the plain block).

@@ -6,5 +6,6 @@
 struct ObjPuddle : GameObject {
     using GameObject::GameObject;
 
+    using DrawOnly = ObjPuddle; // the bed's ends are looked up for the picture alone
     void draw();
 };

@@ -53,6 +53,10 @@ struct ObjController : GameObject {
     void alarm11();
 
 private:
+    long shownSecond_ = -1;  // the whole second that mins and secs show
+    int menuBlockers_[3]{};  // the dialogs of other folders that keep a click from catching, by number
+    bool blockersKnown_ = false;
+
     void ensureDigitFont();
     void prepareLevelRoom();
     void startWorldMusic();

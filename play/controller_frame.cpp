@@ -189,8 +189,14 @@ void ObjController::alarm11() {
 // of this frame see it.
 void ObjController::beginStep() {
     eng::World& w = world();
-    for (const char* blocker : {"objDiagInfo", "objLE_S_Bg", "objLE_Save_Bg"})
-        if (w.exists(objectNamed(*this, blocker))) return;
+    if (!blockersKnown_) {
+        int k = 0;
+        for (const char* blocker : {"objDiagInfo", "objLE_S_Bg", "objLE_Save_Bg"})
+            menuBlockers_[k++] = objectNamed(*this, blocker);
+        blockersKnown_ = true;
+    }
+    for (int blocker : menuBlockers_)
+        if (w.exists(blocker)) return;
     if (w.exists(objBtnNextLevel)) return;
     if (w.input.keyPressed(global.keyJump)) return;
     if (w.input.mousePressed(eng::MouseButton::Left)) w.input.simulateKeyPress(global.keyShoot);
@@ -342,9 +348,13 @@ void ObjController::drawStopwatch() {
     eng::World& w = world();
     const eng::ViewInfo& v = w.views[0];
     const double vx = v.xview, vy = v.yview, vw = v.wview, vh = v.hview;
-    MinutesAndSeconds now = scrSecondsToMinutes(global.currentTime);
-    mins = now.mins;
-    secs = now.secs;
+    // The digits change once a second: they are made again only then.
+    if (const long second = static_cast<long>(std::max(0.0, std::floor(global.currentTime))); second != shownSecond_) {
+        MinutesAndSeconds now = scrSecondsToMinutes(global.currentTime);
+        mins = now.mins;
+        secs = now.secs;
+        shownSecond_ = second;
+    }
     ensureDigitFont(); // made at start-up; a game started in a level room makes it here
     eng::Draw& d = w.draw;
     d.sprite(sprUI_StopwatchBg, 0, vx + vw / 1.1616, vy + vh / 16);

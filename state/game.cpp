@@ -7,7 +7,10 @@ Game::Game(const GameSetup& setup) : world(registry, setup.renderer), services(s
     world.system = setup.system;
     world.random.setSeed(setup.seed);
     world.asyncSource = [this](long frame) { return eng::takeAllAnswers(services, frame); };
-    loadProblems = buildGameRegistry(registry, gameDataFolder() / "rooms");
+    loadProblems = buildGameRegistry(registry, gameDataFolder() / "rooms", [this](const std::string& problem) {
+        loadProblems.push_back(problem);
+        if (onLoadProblem) onLoadProblem(problem);
+    });
     // A room whose data file is missing would be an empty room with no way out: the player is told and taken to
     // the main menu instead.
     world.onMissingRoom = [this](int room) {
@@ -26,6 +29,12 @@ Game::Game(const GameSetup& setup) : world(registry, setup.renderer), services(s
 }
 
 void Game::start() { world.start(rooInit); }
+
+const std::vector<std::string>& Game::loadAllRooms() {
+    for (int n = 0; n < registry.roomCount(); ++n)
+        registry.room(n);
+    return loadProblems;
+}
 
 void Game::startInRoom(int room, std::optional<bool> reverse) {
     world.start(rooInit);

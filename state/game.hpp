@@ -42,8 +42,13 @@ public:
     DisplaySetup display;
     int displayRequests = 0;
 
-    // Problems found while loading the tables and rooms (an unknown object in a room file ...).
+    // Problems found while loading the tables and rooms (an unknown object in a room file ...). A room's file
+    // is read when the room is first used, so its problems join the list then, each also told to
+    // onLoadProblem.
     std::vector<std::string> loadProblems;
+    std::function<void(const std::string&)> onLoadProblem;
+    // Reads every room's file now (as a check of them all) and gives the problems found so far.
+    const std::vector<std::string>& loadAllRooms();
 
     // Starts the game in its first room (frame 0).
     void start();
@@ -56,9 +61,12 @@ public:
     static Game& of(eng::World& w) { return *static_cast<Game*>(w.context); }
 };
 
-// Fills a registry with every object, sprite, sound, background and room of the game, binds the objects'
-// behaviour and reads the rooms' files from `roomsFolder`. Returns the problems found.
-std::vector<std::string> buildGameRegistry(eng::Registry& registry, const std::filesystem::path& roomsFolder);
+// Fills a registry with every object, sprite, sound, background and room of the game and binds the objects'
+// behaviour; each room's file in `roomsFolder` is read when the room is first used, its problems told to
+// `roomProblem`. Returns the problems of the tables.
+using RoomProblemSink = std::function<void(const std::string&)>;
+std::vector<std::string> buildGameRegistry(eng::Registry& registry, const std::filesystem::path& roomsFolder,
+                                           const RoomProblemSink& roomProblem = nullptr);
 
 // The folder of the game's own data files (rooms, replays) in the source tree.
 std::filesystem::path gameDataFolder();

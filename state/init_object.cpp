@@ -41,7 +41,7 @@ void ObjInit::create() {
     w.sound.setMasterVolume(data.masterVolume);
 
     for (const RoomView& view : data.views)
-        if (eng::RoomInfo* room = g.registry.roomMutable(view.room)) applyRoomView(*room, view);
+        g.registry.editRoom(view.room, [view](eng::RoomInfo& room) { applyRoomView(room, view); });
 
     alarm[0] = 5;
 }

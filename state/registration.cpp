@@ -1,5 +1,6 @@
 // Builds the game's tables from the rows of every folder's tables/*.def and binds each folder's objects.
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "platform/data/files.hpp"
@@ -59,18 +60,22 @@ void addTables(eng::Registry& r) {
 #undef FONT
 }
 
-void addRooms(eng::Registry& r, const std::filesystem::path& folder, std::vector<std::string>& problems) {
+void addRooms(eng::Registry& r, const std::filesystem::path& folder, const RoomProblemSink& problem) {
+    struct Source {
+        std::filesystem::path folder;
+        RoomProblemSink problem;
+    };
+    auto source = std::make_shared<const Source>(Source{folder, problem}); // one for all the rooms' readers
     auto add = [&](int number, const char* name) {
-        eng::RoomInfo room;
-        room.number = number;
-        room.name = name;
-        auto text = eng::files::readText(folder / (std::string(name) + ".room"), 8u << 20);
-        room.hasData = text.has_value();
-        if (text) {
-            auto res = eng::parseRoomText(*text, r, room);
-            for (auto& e : res.errors) problems.push_back(std::string(name) + ".room " + e);
-        }
-        r.addRoom(std::move(room));
+        r.addRoomOnFirstUse(number, name, [source](const eng::Registry& registry, eng::RoomInfo& room) {
+            auto text = eng::files::readText(source->folder / (room.name + ".room"), 8u << 20);
+            room.hasData = text.has_value();
+            if (!text) return;
+            auto res = eng::parseRoomText(*text, registry, room);
+            if (source->problem)
+                for (auto& e : res.errors)
+                    source->problem(room.name + ".room " + e);
+        });
     };
 #define ROOM(number, name) add(number, #name);
 #include "state/tables/rooms.def"
@@ -79,7 +84,8 @@ void addRooms(eng::Registry& r, const std::filesystem::path& folder, std::vector
 
 } // namespace
 
-std::vector<std::string> buildGameRegistry(eng::Registry& registry, const std::filesystem::path& roomsFolder) {
+std::vector<std::string> buildGameRegistry(eng::Registry& registry, const std::filesystem::path& roomsFolder,
+                                           const RoomProblemSink& roomProblem) {
     std::vector<std::string> problems;
     addTables(registry);
     registerStateObjects(registry);
@@ -89,8 +95,8 @@ std::vector<std::string> buildGameRegistry(eng::Registry& registry, const std::f
     registerResultObjects(registry);
     registerEditorObjects(registry);
     for (auto& p : registry.finalise()) problems.push_back(p);
-    // Rooms last: their files name objects, which must all be known by then.
-    addRooms(registry, roomsFolder, problems);
+    // Rooms last: their files name objects, which must all be known by the time one is read.
+    addRooms(registry, roomsFolder, roomProblem);
     return problems;
 }
 

@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     setup.services = services.services();
     Game game(setup);
     for (const std::string& p : game.loadProblems) std::cerr << "tarnivo: warning: " << p << "\n";
+    game.onLoadProblem = [](const std::string& p) { std::cerr << "tarnivo: warning: " << p << "\n"; };
     desk.attach(game.world);
     if (startRoom.empty()) {
         game.start();

@@ -218,6 +218,7 @@ int runHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
         setup.seed = o.seed;
         Game game(setup);
         for (auto& p : game.loadProblems) err << "warning: " << p << "\n";
+        game.onLoadProblem = [&err](const std::string& p) { err << "warning: " << p << "\n"; };
         eng::World& w = game.world;
         w.onRoomStart = [&](long frame, int room) {
             out << "frame " << frame << " room " << roomName(game, room) << " (" << room << ")\n";

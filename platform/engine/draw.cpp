@@ -10,6 +10,7 @@
 namespace eng {
 
 int Draw::frameIndex(int sprite, double frame) const {
+    if (!keepsPictures_) return 0;
     const SpriteInfo* s = registry_.sprite(sprite);
     int n = s ? std::max(1, s->frames) : 1;
     int f = frameOf(frame) % n;
@@ -74,7 +75,9 @@ void Draw::emitText(double x, double y, std::string_view s, TextStyle style) {
     style.font = font_;
     style.halign = halign_;
     style.valign = valign_;
-    r_->drawText(x, y, layoutText(*r_, font_, s, style.wrapWidth), style);
+    // A renderer that throws the lines away is told of the text, but nothing is laid out for it.
+    static const std::vector<std::string> kNotLaidOut;
+    r_->drawText(x, y, keepsPictures_ ? layoutText(*r_, font_, s, style.wrapWidth) : kNotLaidOut, style);
 }
 
 void Draw::text(double x, double y, std::string_view s) {
@@ -120,9 +123,19 @@ double Draw::textWidthExt(std::string_view s, double /*sep*/, double w) const {
 }
 
 double Draw::textHeightExt(std::string_view s, double sep, double w) const {
-    auto lines = layoutText(*r_, font_, s, w);
+    // Unwrapped, the lines are counted without being made: one more than the breaks (a "\#" breaks none).
+    std::size_t lines = 1;
+    if (w > 0) {
+        lines = layoutText(*r_, font_, s, w).size();
+    } else {
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '#')
+                ++i;
+            else if (s[i] == '#' || s[i] == '\n')
+                ++lines;
+    }
     double lh = sep > 0 ? sep : r_->lineHeight(font_);
-    return lh * static_cast<double>(lines.size());
+    return lh * static_cast<double>(lines);
 }
 
 } // namespace eng

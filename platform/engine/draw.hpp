@@ -12,8 +12,12 @@ class Registry;
 
 class Draw {
   public:
-    Draw(Renderer& renderer, const Registry& registry) : r_(&renderer), registry_(registry) {}
-    void setRenderer(Renderer& renderer) { r_ = &renderer; }
+    Draw(Renderer& renderer, const Registry& registry)
+        : r_(&renderer), registry_(registry), keepsPictures_(renderer.keepsPictures()) {}
+    void setRenderer(Renderer& renderer) {
+        r_ = &renderer;
+        keepsPictures_ = renderer.keepsPictures();
+    }
     Renderer& renderer() { return *r_; }
 
     // state
@@ -60,6 +64,7 @@ class Draw {
 
     Renderer* r_;
     const Registry& registry_;
+    bool keepsPictures_; // else the renderer is told of each drawing, with no frame worked out for it
     int color_ = 0xFFFFFF;
     double alpha_ = 1;
     int font_ = -1;

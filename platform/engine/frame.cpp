@@ -268,21 +268,39 @@ struct FramePhases {
         std::vector<Instance*>& order = w.drawOrder_;
         if (w.drawOrderStale_) {
             w.drawOrderStale_ = false;
-            order.clear();
+            // Sorted with each depth beside its instance, so that comparing reads no instance.
+            struct ByDepth {
+                double depth;
+                Instance* instance;
+            };
+            std::vector<ByDepth> keyed;
+            keyed.reserve(w.store_.size());
             for (const auto& i : w.store_)
-                if (i->findable()) order.push_back(i.get());
-            std::stable_sort(order.begin(), order.end(),
-                             [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+                if (i->findable()) {
+                    i->sortedDepth_ = i->depth;
+                    keyed.push_back({i->sortedDepth_, i.get()});
+                }
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const ByDepth& a, const ByDepth& b) { return a.depth > b.depth; });
+            order.clear();
+            for (const ByDepth& k : keyed)
+                order.push_back(k.instance);
             w.guiOrder_.clear();
-            for (Instance* i : order)
-                if (const Behaviour* b = i->type_->behaviour.get(); b && b->events[static_cast<int>(Event::DrawGui)])
-                    w.guiOrder_.push_back(i);
+            w.logicDrawOrder_.clear();
+            for (Instance* i : order) {
+                const Behaviour* b = i->type_->behaviour.get();
+                if (!b) continue;
+                if (b->events[static_cast<int>(Event::DrawGui)]) w.guiOrder_.push_back(i);
+                if (b->events[static_cast<int>(Event::Draw)] && !b->drawOnly) w.logicDrawOrder_.push_back(i);
+            }
         }
+        // A renderer that keeps no pictures gets only the draw events that may hold logic, in the same order.
+        const std::vector<Instance*>& drawn = r.keepsPictures() ? order : w.logicDrawOrder_;
         // The visible area: an instance that draws only its own sprite and lies wholly outside it is not
         // drawn at all (a draw event always runs: some hold logic).
         double vl = 0, vt = 0, vr = w.room_width, vb = w.room_height;
         if (w.viewsEnabled) vl = v.xview, vt = v.yview, vr = v.xview + v.wview, vb = v.yview + v.hview;
-        for (Instance* i : order) {
+        for (Instance* i : drawn) {
             if (!i->findable() || !i->visible) continue;
             const Behaviour* b = i->type_->behaviour.get();
             if (b && b->events[static_cast<int>(Event::Draw)]) {

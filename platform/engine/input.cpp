@@ -15,6 +15,34 @@ std::uint64_t bytesToBits(std::uint64_t bytes) {
     for (int i = 0; i < 8; ++i) bits |= ((bytes >> (8 * i)) & 1) << (7 - i);
     return bits;
 }
+
+// out = a or b, for arrays of bools (bytes of 0 or 1), eight at a time.
+template <std::size_t N>
+void orEach(std::array<bool, N>& out, const std::array<bool, N>& a, const std::array<bool, N>& b) {
+    std::size_t k = 0;
+    for (; k + 8 <= N; k += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, &a[k], 8);
+        std::memcpy(&y, &b[k], 8);
+        x |= y;
+        std::memcpy(&out[k], &x, 8);
+    }
+    for (; k < N; ++k)
+        out[k] = a[k] || b[k];
+}
+
+// Whether any real key code (from 2 up: 0 and 1 are "no key" and "any key") is set, eight codes at a time.
+bool anyRealKey(const std::array<bool, key::kCount>& keys) {
+    std::uint64_t any = 0;
+    for (int k = 8; k < key::kCount; k += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, &keys[k], 8);
+        any |= eight;
+    }
+    for (int k = 2; k < 8; ++k)
+        any |= keys[k];
+    return any != 0;
+}
 } // namespace
 
 void Input::keyDown(int code) {
@@ -88,7 +116,7 @@ void Input::beginFrame() {
     // A tap that went down and up between two frames still counts as a press and a release.
     pressed_ = rawKeyWentDown_;
     released_ = rawKeyWentUp_;
-    for (int k = 0; k < key::kCount; ++k) held_[k] = rawKey_[k] | rawKeyWentDown_[k];
+    orEach(held_, rawKey_, rawKeyWentDown_);
     rawKeyWentDown_.fill(false);
     rawKeyWentUp_.fill(false);
     for (int b = 0; b < 3; ++b) {
@@ -103,21 +131,22 @@ void Input::beginFrame() {
     moved_ = rawMoved_;
     rawMoved_ = false;
     for (Pad& p : pads_) {
-        for (int b = 0; b < gp::kButtonCount; ++b) {
-            p.pressed[b] = p.wentDown[b];
-            p.released[b] = p.wentUp[b];
-            p.held[b] = p.raw[b] || p.wentDown[b];
-            p.wentDown[b] = p.wentUp[b] = false;
-        }
+        p.pressed = p.wentDown;
+        p.released = p.wentUp;
+        orEach(p.held, p.raw, p.wentDown);
+        p.wentDown.fill(false);
+        p.wentUp.fill(false);
     }
     // Touch keys act as their key while the left button is held inside them.
-    std::array<bool, key::kCount> virtualHeld{};
-    bool anyVirtual = false;
-    if (mHeld_[0])
-        for (const VirtualKey& v : virtualKeys_)
-            if (portX_ >= v.x && portX_ < v.x + v.w && portY_ >= v.y && portY_ < v.y + v.h && validKey(v.key))
-                virtualHeld[v.key] = anyVirtual = true;
+    auto touched = [&](const VirtualKey& v) {
+        return mHeld_[0] && portX_ >= v.x && portX_ < v.x + v.w && portY_ >= v.y && portY_ < v.y + v.h &&
+               validKey(v.key);
+    };
+    const bool anyVirtual = std::any_of(virtualKeys_.begin(), virtualKeys_.end(), touched);
     if (anyVirtual || anyVirtualBefore_) {
+        std::array<bool, key::kCount> virtualHeld{};
+        for (const VirtualKey& v : virtualKeys_)
+            if (touched(v)) virtualHeld[v.key] = true;
         for (int k = 0; k < key::kCount; ++k) {
             if (virtualHeld[k] && !virtualHeldBefore_[k] && !rawKey_[k]) pressed_[k] = true;
             if (!virtualHeld[k] && virtualHeldBefore_[k] && !rawKey_[k]) released_[k] = true;
@@ -147,20 +176,20 @@ void Input::beginFrame() {
 }
 
 bool Input::keyPressed(int code) const {
-    if (code == key::AnyKey) return std::any_of(pressed_.begin() + 2, pressed_.end(), [](bool b) { return b; });
-    if (code == key::NoKey) return std::none_of(pressed_.begin() + 2, pressed_.end(), [](bool b) { return b; });
+    if (code == key::AnyKey) return anyRealKey(pressed_);
+    if (code == key::NoKey) return !anyRealKey(pressed_);
     return validKey(code) && pressed_[code];
 }
 
 bool Input::keyHeld(int code) const {
-    if (code == key::AnyKey) return std::any_of(held_.begin() + 2, held_.end(), [](bool b) { return b; });
-    if (code == key::NoKey) return std::none_of(held_.begin() + 2, held_.end(), [](bool b) { return b; });
+    if (code == key::AnyKey) return anyRealKey(held_);
+    if (code == key::NoKey) return !anyRealKey(held_);
     return validKey(code) && held_[code];
 }
 
 bool Input::keyReleased(int code) const {
-    if (code == key::AnyKey) return std::any_of(released_.begin() + 2, released_.end(), [](bool b) { return b; });
-    if (code == key::NoKey) return std::none_of(released_.begin() + 2, released_.end(), [](bool b) { return b; });
+    if (code == key::AnyKey) return anyRealKey(released_);
+    if (code == key::NoKey) return !anyRealKey(released_);
     return validKey(code) && released_[code];
 }
 

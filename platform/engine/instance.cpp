@@ -18,7 +18,8 @@ void Instance::shapeChanged() {
 }
 
 void Instance::depthChanged() {
-    if (world_) world_->drawOrderStale_ = true;
+    // Setting the depth it was sorted at (as some objects do every step) leaves the order as it is.
+    if (world_ && depth != sortedDepth_) world_->drawOrderStale_ = true;
 }
 
 void Instance::velocityChanged() {
@@ -44,8 +45,7 @@ void Instance::motionAdd(double dir, double spd) {
 }
 
 int Instance::imageNumber() const {
-    const SpriteInfo* s = world_ ? world_->registry().sprite(sprite_index) : nullptr;
-    return s ? s->frames : 0;
+    return world_ ? world_->registry().spriteFrames(sprite_index) : 0;
 }
 
 BBox Instance::bbox() const { return shapeDirty_ ? bboxAt(x, y) : box_; }

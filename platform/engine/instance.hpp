@@ -125,6 +125,7 @@ private:
     int gridX0_ = 0, gridY0_ = 0, gridX1_ = -1, gridY1_ = -1; // cells it is listed in
     bool bigInGrid_ = false; // listed among the boxes too large for cells
     bool hovered_ = false;   // the pointer was over its mask last frame
+    double sortedDepth_ = 0; // its depth when the draw order was last sorted
     BBox box_;               // the collision box, valid while shapeDirty_ is false
 };
 

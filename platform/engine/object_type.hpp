@@ -19,6 +19,11 @@
 //   static void collisions(eng::CollisionList& c) { Parent::collisions(c); c.on(objBlock1, &Self::hitBlock); }
 // with handlers `void hitBlock(eng::Instance& other)`. A child that declares nothing inherits its parent's
 // list; `on` with a target already in the list replaces that entry (a child's event replaces its parent's).
+//
+// A struct whose draw event only draws (it reads the world but changes nothing that any event reads, its own
+// fields included, unless only to cache what it draws) says so with `using DrawOnly = Self;`. A renderer that
+// keeps no pictures then skips that draw event. The promise holds for `Self::draw` alone: a child that defines
+// its own draw is drawn in full again unless it names itself.
 #include <array>
 #include <functional>
 #include <memory>
@@ -76,6 +81,7 @@ struct Behaviour {
     KeyEventFn keyPressed = nullptr, keyHeld = nullptr, keyReleased = nullptr;
     AsyncFn async = nullptr;
     std::vector<CollisionHandler> collisions;
+    bool drawOnly = false; // its draw event changes nothing but the picture (see DrawOnly above)
     // Whether an instance made by `factory` is of the C++ type this behaviour was bound from or a
     // descendant of it (the table check compares parents with bases).
     std::function<bool(const Instance&)> isInstanceOf;
@@ -170,6 +176,11 @@ template <class T> std::shared_ptr<Behaviour> makeBehaviour(std::string classNam
         b->keyReleased = [](Instance& i, int k) { static_cast<T&>(i).keyReleased(k); };
     if constexpr (requires(T& t, const AsyncEvent& e) { t.async(e); })
         b->async = [](Instance& i, const AsyncEvent& e) { static_cast<T&>(i).async(e); };
+    if constexpr (requires {
+                      typename T::DrawOnly;
+                      &T::draw;
+                  })
+        b->drawOnly = std::is_same_v<decltype(&T::draw), void (T::DrawOnly::*)()>;
     if constexpr (requires(CollisionList& c) { T::collisions(c); }) {
         CollisionList list;
         T::collisions(list);

@@ -1,7 +1,6 @@
 #include "platform/engine/registry.hpp"
 
 #include <algorithm>
-#include <set>
 
 namespace eng {
 
@@ -17,18 +16,11 @@ template <class T> void Registry::put(std::vector<std::unique_ptr<T>>& v, int nu
     v[number] = std::make_unique<T>(std::move(item));
 }
 
-template <class T> const T* Registry::get(const std::vector<std::unique_ptr<T>>& v, int number) {
-    if (number < 0 || number >= static_cast<int>(v.size())) return nullptr;
-    return v[number].get();
-}
-
 void Registry::addObject(ObjectType type) {
     objectNames_[type.name] = type.number;
     int n = type.number;
     put(objects_, n, std::move(type));
 }
-
-const ObjectType* Registry::object(int number) const { return get(objects_, number); }
 
 ObjectType* Registry::objectMutable(int number) { return const_cast<ObjectType*>(get(objects_, number)); }
 
@@ -37,21 +29,15 @@ int Registry::objectNumber(std::string_view name) const {
     return it == objectNames_.end() ? -1 : it->second;
 }
 
-const std::vector<int>& Registry::familyOf(int number) const {
-    static const std::vector<int> none;
-    if (number < 0 || number >= static_cast<int>(families_.size())) return none;
-    return families_[number];
-}
-
 std::vector<std::string> Registry::finalise() {
     std::vector<std::string> faults;
     families_.assign(objects_.size(), {});
     for (auto& o : objects_) {
         if (!o) continue;
         o->ancestors.clear();
-        std::set<int> seen;
         for (const ObjectType* a = o.get(); a; a = object(a->parent)) {
-            if (!seen.insert(a->number).second) {
+            // (a chain of parents is short: looking back along it is quicker than a set)
+            if (std::find(o->ancestors.begin(), o->ancestors.end(), a->number) != o->ancestors.end()) {
                 faults.push_back("object " + o->name + " has a cycle in its parents");
                 break;
             }
@@ -77,9 +63,12 @@ std::vector<std::string> Registry::finalise() {
 void Registry::addSprite(SpriteInfo s) {
     spriteNames_[s.name] = s.number;
     int n = s.number;
+    const int frames = s.frames;
     put(sprites_, n, std::move(s));
+    if (n < 0 || n >= kMaxNumber) return;
+    if (static_cast<int>(spriteFrames_.size()) <= n) spriteFrames_.resize(n + 1, 0);
+    spriteFrames_[n] = frames;
 }
-const SpriteInfo* Registry::sprite(int number) const { return get(sprites_, number); }
 int Registry::spriteNumber(const std::string& name) const {
     auto it = spriteNames_.find(name);
     return it == spriteNames_.end() ? -1 : it->second;
@@ -118,10 +107,45 @@ const FontInfo* Registry::font(int number) const { return get(fonts_, number); }
 void Registry::addRoom(RoomInfo r) {
     roomNames_[r.name] = r.number;
     int n = r.number;
+    if (n >= 0 && static_cast<std::size_t>(n) < roomLoaders_.size()) roomLoaders_[n] = nullptr;
     put(rooms_, n, std::move(r));
 }
-const RoomInfo* Registry::room(int number) const { return get(rooms_, number); }
-RoomInfo* Registry::roomMutable(int number) { return const_cast<RoomInfo*>(get(rooms_, number)); }
+void Registry::addRoomOnFirstUse(int number, std::string name, RoomLoader load) {
+    RoomInfo r;
+    r.number = number;
+    r.name = std::move(name);
+    addRoom(std::move(r));
+    if (number < 0 || !load) return;
+    if (roomLoaders_.size() <= static_cast<std::size_t>(number)) roomLoaders_.resize(number + 1);
+    roomLoaders_[number] = std::move(load);
+}
+const RoomInfo* Registry::room(int number) const {
+    RoomInfo* r = const_cast<RoomInfo*>(get(rooms_, number));
+    if (r && static_cast<std::size_t>(number) < roomLoaders_.size() && roomLoaders_[number]) {
+        // Taken out first: a loader that asks for its own room gets the room as it stands.
+        RoomLoader load = std::move(roomLoaders_[number]);
+        roomLoaders_[number] = nullptr;
+        load(*this, *r);
+    }
+    return r;
+}
+RoomInfo* Registry::roomMutable(int number) {
+    return const_cast<RoomInfo*>(room(number));
+}
+bool Registry::editRoom(int number, std::function<void(RoomInfo& room)> edit) {
+    RoomInfo* r = const_cast<RoomInfo*>(get(rooms_, number));
+    if (!r) return false;
+    if (static_cast<std::size_t>(number) < roomLoaders_.size() && roomLoaders_[number]) {
+        roomLoaders_[number] = [load = std::move(roomLoaders_[number]), edit = std::move(edit)](const Registry& reg,
+                                                                                                RoomInfo& room) {
+            load(reg, room);
+            edit(room);
+        };
+    } else {
+        edit(*r);
+    }
+    return true;
+}
 int Registry::roomNumber(const std::string& name) const {
     auto it = roomNames_.find(name);
     return it == roomNames_.end() ? -1 : it->second;

@@ -98,17 +98,24 @@ public:
 
     // Objects. Rows may be added in any order; finalise() links parents and checks the table.
     void addObject(ObjectType type);
-    const ObjectType* object(int number) const;
+    const ObjectType* object(int number) const { return get(objects_, number); }
     ObjectType* objectMutable(int number);
     int objectNumber(std::string_view name) const; // -1 if unknown
-    const std::vector<int>& familyOf(int number) const; // the object and all its descendants, ascending
+    // the object and all its descendants, ascending
+    const std::vector<int>& familyOf(int number) const {
+        return number < 0 || number >= static_cast<int>(families_.size()) ? kNoFamily : families_[number];
+    }
     int objectCapacity() const { return static_cast<int>(objects_.size()); }
     // Links parents, inherits unbound behaviour from the nearest bound ancestor, fills the family lists.
     // Returns a description of every fault of the table (unknown parent, a cycle), empty when sound.
     std::vector<std::string> finalise();
 
     void addSprite(SpriteInfo s);
-    const SpriteInfo* sprite(int number) const;
+    const SpriteInfo* sprite(int number) const { return get(sprites_, number); }
+    // A sprite's frame count (0 for none), from a table of their own: every instance asks each frame.
+    int spriteFrames(int number) const {
+        return number < 0 || number >= static_cast<int>(spriteFrames_.size()) ? 0 : spriteFrames_[number];
+    }
     int spriteNumber(const std::string& name) const;
     int spriteCapacity() const { return static_cast<int>(sprites_.size()); } // one past the highest number
 
@@ -126,22 +133,36 @@ public:
     const FontInfo* font(int number) const;
 
     void addRoom(RoomInfo r);
+    // A room known by number and name whose contents are read on first use, by the loader (most of a game's
+    // rooms are never entered in one run, and reading them all would slow every start).
+    using RoomLoader = std::function<void(const Registry& registry, RoomInfo& room)>;
+    void addRoomOnFirstUse(int number, std::string name, RoomLoader load);
+    // These give the room's contents, read first if they have not been.
     const RoomInfo* room(int number) const;
     RoomInfo* roomMutable(int number);
+    // Changes a room's contents: now if they have been read, else just after they are (so that a change to
+    // every room reads none of them). False for an unknown room.
+    bool editRoom(int number, std::function<void(RoomInfo& room)> edit);
     int roomNumber(const std::string& name) const;
     int roomCount() const { return static_cast<int>(rooms_.size()); }
 
 private:
     template <class T> static void put(std::vector<std::unique_ptr<T>>& v, int number, T item);
-    template <class T> static const T* get(const std::vector<std::unique_ptr<T>>& v, int number);
+    // (The lookups that run many times a frame are here, to be inlined.)
+    template <class T> static const T* get(const std::vector<std::unique_ptr<T>>& v, int number) {
+        return number < 0 || number >= static_cast<int>(v.size()) ? nullptr : v[number].get();
+    }
+    static inline const std::vector<int> kNoFamily;
 
     std::vector<std::unique_ptr<ObjectType>> objects_;
     std::vector<std::vector<int>> families_;
     std::vector<std::unique_ptr<SpriteInfo>> sprites_;
+    std::vector<int> spriteFrames_;
     std::vector<std::unique_ptr<SoundInfo>> sounds_;
     std::vector<std::unique_ptr<BackgroundInfo>> backgrounds_;
     std::vector<std::unique_ptr<FontInfo>> fonts_;
     std::vector<std::unique_ptr<RoomInfo>> rooms_;
+    mutable std::vector<RoomLoader> roomLoaders_; // per room number: set until the room is read
     // Names to numbers, only ever looked up (never walked); by string_view too, so that a room file's words and
     // the game's own name literals are found without a copy.
     struct NameHash {

@@ -31,6 +31,9 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void setRegistry(const Registry* registry) { registry_ = registry; }
+    // False for a renderer that throws every picture away (the headless one): the world then leaves out the
+    // drawing that changes nothing else (instances that draw only their sprite, draw events that only draw).
+    virtual bool keepsPictures() const { return true; }
 
     // A frame: cleared to a colour when `clear`; then room drawing through the view, then the layer over the
     // screen, of the given size, drawn from (0, 0) at the top left of the port.
@@ -99,6 +102,12 @@ protected:
     const Registry* registry_ = nullptr;
     bool fullScreen_ = false;
     bool pointerVisible_ = true;
+};
+
+// The renderer of a world that is given none: it draws nothing and keeps no pictures.
+class NullRenderer final : public Renderer {
+  public:
+    bool keepsPictures() const override { return false; }
 };
 
 // Splits a text into lines: "#" breaks a line ("\#" is a plain "#"), and lines wider than wrapWidth are

@@ -9,7 +9,7 @@
 namespace eng {
 
 World::World(Registry& registry, Renderer* renderer)
-    : sound(registry), draw(renderer ? *renderer : *new Renderer, registry), registry_(registry) {
+    : sound(registry), draw(renderer ? *renderer : *new NullRenderer, registry), registry_(registry) {
     if (renderer) {
         renderer_ = renderer;
     } else {
@@ -24,7 +24,7 @@ World::~World() = default;
 void World::setRenderer(Renderer* renderer) {
     renderer_ = renderer ? renderer : ownRenderer_.get();
     if (!renderer_) {
-        ownRenderer_ = std::make_unique<Renderer>();
+        ownRenderer_ = std::make_unique<NullRenderer>();
         renderer_ = ownRenderer_.get();
     }
     renderer_->setRegistry(&registry_);

@@ -197,6 +197,9 @@ private:
     // was created, destroyed, (de)activated or changed its depth, since the sort would give the same order.
     std::vector<Instance*> drawOrder_;
     std::vector<Instance*> guiOrder_; // those of drawOrder_ whose objects draw over the screen, in its order
+    // Those of drawOrder_ whose draw event may change more than the picture: all that a renderer that keeps
+    // no pictures needs to run.
+    std::vector<Instance*> logicDrawOrder_;
     bool drawOrderStale_ = true;
 
     RoomInfo current_;

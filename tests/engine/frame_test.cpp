@@ -348,6 +348,52 @@ TEST(EngineFrame, DrawOrderFollowsDepthChangesCreationAndDestruction) {
     EXPECT_EQ(draws(), (Names{"objC", "objB", "objA"}));
 }
 
+// Drawing that changes nothing is left out for a renderer that keeps no pictures, and only there; a draw event
+// that may hold logic always runs, in the draw order.
+struct Painter : eng::Instance {
+    using DrawOnly = Painter;
+    void draw() {}
+};
+struct PainterWithLogic : Painter {
+    int drawn = 0;
+    void draw() { ++drawn; }
+};
+struct PictureCounter : eng::Renderer {
+    int sprites = 0;
+    void drawSprite(int, int, double, double, double, double, double, int, double) override { ++sprites; }
+};
+
+TEST(EngineFrame, DrawOnlyEventsAndPlainSpritesAreLeftOutWhereNoPictureIsKept) {
+    Fixture f;
+    enginetest::addSquareSprite(f.reg, 0, 32);
+    f.object<Painter>(1, "objPainter");
+    f.object<PainterWithLogic>(2, "objLogic", 1);
+    f.plainObject(3, "objPlain", -1, 0);
+    f.room(0, {{2, 0, 0}, {1, 0, 0}, {3, 0, 0}, {2, 64, 0}});
+    f.begin(0, true);
+    f.world->first(2)->depth = -1;
+    auto draws = [&] {
+        f.log.clear();
+        f.run(1);
+        std::vector<std::string> names;
+        for (const std::string& line : f.log)
+            if (line.ends_with(":draw"))
+                names.push_back(line.substr(line.find(':') + 1, line.rfind(':') - line.find(':') - 1));
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_FALSE(f.world->renderer().keepsPictures());
+    EXPECT_EQ(draws(), (Names{"objLogic", "objLogic"})) << "a child that draws in its own way is not drawing-only";
+    EXPECT_EQ(f.world->first<PainterWithLogic>(2)->drawn, 1);
+
+    PictureCounter pictures;
+    f.world->setRenderer(&pictures);
+    EXPECT_EQ(draws(), (Names{"objPainter", "objLogic", "objLogic"})) << "all of it, by depth";
+    EXPECT_EQ(pictures.sprites, 1) << "the plain object draws its sprite";
+    f.world->setRenderer(nullptr);
+    EXPECT_EQ(draws(), (Names{"objLogic", "objLogic"}));
+}
+
 // Key events visit the keys in use in ascending order, each as the snapshot stands when its turn comes: a key
 // that an earlier key's handler presses is visited in the same frame.
 struct KeyWatcher : eng::Instance {

@@ -3,6 +3,7 @@
 
 #include "platform/engine/input.hpp"
 #include "platform/engine/room_file.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/headless/input_script.hpp"
 
 namespace {
@@ -30,6 +31,51 @@ TEST(EngineRoomFile, ReadsWritesAndReportsFaultsByLine) {
     eng::RoomInfo again;
     EXPECT_TRUE(eng::parseRoomText(eng::writeRoomText(room, reg), reg, again).ok);
     EXPECT_EQ(eng::writeRoomText(again, reg), eng::writeRoomText(room, reg));
+}
+
+TEST(EngineRoomFile, ARoomReadOnFirstUseIsReadOnceWhenFirstAskedFor) {
+    eng::Registry reg;
+    reg.addObject(eng::ObjectType{102, "objPlayer", -1, -1, -1, 0, true, false, false, {}, false, {}});
+    reg.finalise();
+    int reads = 0;
+    reg.addRoomOnFirstUse(3, "rooLate", [&](const eng::Registry& r, eng::RoomInfo& room) {
+        ++reads;
+        EXPECT_EQ(room.name, "rooLate");
+        EXPECT_EQ(r.room(3), &room) << "asked for again while it is read, the room is given as it stands";
+        eng::parseRoomText("size 2048 768\ninstance objPlayer 64 600\n", r, room);
+    });
+    EXPECT_EQ(reg.roomNumber("rooLate"), 3);
+    EXPECT_EQ(reg.roomCount(), 4);
+    reg.editRoom(3, [](eng::RoomInfo& room) { room.height = room.width / 2; });
+    EXPECT_EQ(reads, 0) << "known by name and number, and changed, without reading it";
+    const eng::RoomInfo* room = reg.room(3);
+    EXPECT_EQ(room->height, 1024) << "the change comes after the reading";
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->width, 2048);
+    ASSERT_EQ(room->instances.size(), 1u);
+    reg.roomMutable(3)->width = 100;
+    reg.editRoom(3, [](eng::RoomInfo& room) { room.height = room.width / 2; });
+    EXPECT_EQ(reg.room(3)->height, 50) << "read once: changes stay, and a change of a read room is made at once";
+    EXPECT_EQ(reads, 1);
+
+    reg.addRoomOnFirstUse(4, "rooReplaced", [&](const eng::Registry&, eng::RoomInfo&) { ++reads; });
+    eng::RoomInfo given;
+    given.number = 4;
+    given.name = "rooReplaced";
+    reg.addRoom(given);
+    reg.room(4);
+    EXPECT_EQ(reads, 1) << "a room given whole replaces the one to be read";
+}
+
+TEST(EngineText, AnUnwrappedTextIsAsHighAsItsLaidOutLines) {
+    eng::Registry reg;
+    eng::World world(reg);
+    const double line = world.draw.textHeight("M");
+    for (std::string_view text : {"", "one", "two#lines", "#", "a#b\nc", "a\\#b", "ends in \\#", "\\", "a##b\r"})
+        EXPECT_DOUBLE_EQ(world.draw.textHeight(text),
+                         line * static_cast<double>(eng::layoutText(world.renderer(), -1, text, -1).size()))
+            << text;
+    EXPECT_DOUBLE_EQ(world.draw.textHeightExt("a#b", 40, -1), 80) << "a line distance of its own";
 }
 
 TEST(EngineInputScript, ParsesEveryEventKindAndRejectsBadLines) {

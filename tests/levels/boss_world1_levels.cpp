@@ -20,7 +20,8 @@ TEST(BossWorld1Level, TheRoomFileLoadsWithTheBossBeforeTheHeroAndTheHeroBeforeTh
         gametest::GameFixture fixture;
         Game& game = *fixture.game;
         const std::string file = std::string(name) + ".room";
-        for (const std::string& problem : game.loadProblems) EXPECT_NE(problem.rfind(file, 0), 0u) << problem;
+        for (const std::string& problem : game.loadAllRooms())
+            EXPECT_NE(problem.rfind(file, 0), 0u) << problem;
         const eng::RoomInfo* room = game.registry.room(game.registry.roomNumber(name));
         ASSERT_NE(room, nullptr);
         EXPECT_TRUE(room->viewsEnabled) << name;

@@ -68,7 +68,8 @@ TEST_P(LevelReplay, TheRoomFileLoadsWithNoProblemsAndListsTheHeroBeforeTheContro
     gametest::GameFixture fixture;
     Game& game = *fixture.game;
     const std::string file = std::string(level.room) + ".room";
-    for (const std::string& problem : game.loadProblems) EXPECT_NE(problem.rfind(file, 0), 0u) << problem;
+    for (const std::string& problem : game.loadAllRooms())
+        EXPECT_NE(problem.rfind(file, 0), 0u) << problem;
     const eng::RoomInfo* room = game.registry.room(game.registry.roomNumber(level.room));
     ASSERT_NE(room, nullptr);
     // The controller decides at its creation whether this is a level room, by looking for the hero (the plain

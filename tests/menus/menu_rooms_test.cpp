@@ -55,7 +55,8 @@ TEST_F(MenuRooms, EveryMenuTargetHasItsControllerAndAWayBack) {
             EXPECT_GE(backTarget(r.room), 0) << "Back leads nowhere from this room";
         }
     }
-    for (const std::string& problem : game.game->loadProblems) ADD_FAILURE() << problem;
+    for (const std::string& problem : game.game->loadAllRooms())
+        ADD_FAILURE() << problem;
 }
 
 TEST_F(MenuRooms, EveryLevelOpenAtStartHasItsController) {

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "platform/data/ini_file.hpp"
+#include "platform/engine/room_file.hpp"
 #include "state/save_keys.hpp"
 #include "tests/state/startup_fixture.hpp"
 #include "tests/state/state_test_support.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tools/headless_runner.hpp"
 
 using startup_test::StartedGame;
@@ -89,6 +91,33 @@ TEST(StateStartupTimeline, ARoomWithoutDataLeadsToTheMainMenuWithAMessage) {
     direct.game->startInRoom(rooW1_Level7);
     EXPECT_EQ(direct.world().room(), rooMenuMain);
     EXPECT_EQ(direct.reports.size(), 1u);
+}
+
+// Room files are read when a room is first used: the room is the one its file gives, with the start-up's views
+// on it, a fault of the file is reported then, and a room without a file is known to have none.
+TEST(StateStartupRooms, ARoomFileIsReadAtTheRoomsFirstUseAndGivesTheSameRoom) {
+    testsupport::TempFolder rooms;
+    const std::string level = testsupport::readRaw(gameDataFolder() / "rooms" / "rooW3_Level1.room");
+    testsupport::writeRaw(rooms.path() / "rooW3_Level1.room", level + "instance objGhost 1 2\n");
+    std::vector<std::string> problems;
+    eng::Registry reg;
+    EXPECT_EQ(buildGameRegistry(reg, rooms.path(), [&](const std::string& p) { problems.push_back(p); }),
+              std::vector<std::string>{});
+    reg.editRoom(rooW3_Level1, [](eng::RoomInfo& room) { room.views[0].hborder = 1; });
+    EXPECT_TRUE(problems.empty()) << "nothing is read before the room is used";
+
+    eng::RoomInfo direct;
+    direct.name = "rooW3_Level1";
+    eng::parseRoomText(level, reg, direct);
+    direct.views[0].hborder = 1;
+    const eng::RoomInfo* read = reg.room(rooW3_Level1);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(eng::writeRoomText(*read, reg), eng::writeRoomText(direct, reg));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind("rooW3_Level1.room line ", 0), 0u) << problems[0];
+    EXPECT_FALSE(reg.room(rooW3_Level2)->hasData);
+    reg.room(rooW3_Level1);
+    EXPECT_EQ(problems.size(), 1u) << "read once";
 }
 
 TEST(StateStartupInit, FirstRoomIsBlackAndHoldsTheStartUpAndTheController) {
