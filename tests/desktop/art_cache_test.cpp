@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/art/painter.hpp"
+#include "platform/sdl/art_builder.hpp"
 #include "platform/sdl/packed_art.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -46,6 +47,33 @@ TEST(DesktopArtCache, ReadsBackWhatItWrote) {
         EXPECT_EQ(back->sprites[0][f].ax, packed.sprites[0][f].ax);
     }
     EXPECT_EQ(back->backgrounds[1].frameW, 64);
+}
+
+// On a first start the art is painted and packed on background threads while the game runs: the same art, and
+// the cache they write reads back as it was made.
+TEST(DesktopArtCache, TheArtPaintedWhileTheGameRunsIsTheSameAndReadsBack) {
+    gametest::TempFolder data;
+    eng::Registry reg = smallRegistry();
+    std::string key = desktop::artCacheKey(reg);
+    std::filesystem::path folder = data.path / "cache" / "art";
+    desktop::ArtBuilder painting(reg, 512, folder, key, 2);
+    ASSERT_TRUE(painting.waitUntilFinished());
+    EXPECT_EQ(painting.placeholders(), 1);
+    desktop::PackedArt built = painting.take();
+    desktop::PackedArt whole = desktop::packArt(art::paintAll(reg, 2), 512);
+    std::optional<desktop::PackedArt> back = desktop::loadArtCache(folder, key, reg);
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(built.pages.size(), whole.pages.size());
+    ASSERT_EQ(back->pages.size(), whole.pages.size());
+    for (std::size_t p = 0; p < whole.pages.size(); ++p) {
+        EXPECT_EQ(built.pages[p].runs, whole.pages[p].runs);
+        EXPECT_EQ(back->pages[p].runs, whole.pages[p].runs);
+    }
+    for (std::size_t f = 0; f < 11; ++f) {
+        EXPECT_EQ(back->sprites[0][f].ax, whole.sprites[0][f].ax);
+        EXPECT_EQ(back->sprites[0][f].inkWidth, whole.sprites[0][f].inkWidth);
+    }
+    EXPECT_EQ(back->backgrounds[1].ay, whole.backgrounds[1].ay);
 }
 
 std::string packed0(const std::filesystem::path& dir) {
