@@ -36,13 +36,14 @@ struct PageBuilder {
     }
 };
 
-void copyWithBorder(Canvas& page, const Canvas& pic, int x, int y) {
+// Only the rows from `top` on that fall on `page` (a band of a whole page) are copied.
+void copyWithBorder(Canvas& page, const Canvas& pic, int x, int y, int top) {
     auto& dst = page.pixels();
     const auto& src = pic.pixels();
     const int pw = pic.width(), ph = pic.height();
-    for (int yy = -kBorder; yy < ph + kBorder; ++yy) {
+    for (int yy = std::max(-kBorder, top - y); yy < ph + kBorder && y + yy - top < page.height(); ++yy) {
         const Color* row = src.data() + static_cast<std::size_t>(std::clamp(yy, 0, ph - 1)) * pw;
-        Color* out = dst.data() + static_cast<std::size_t>(y + yy) * page.width() + x;
+        Color* out = dst.data() + static_cast<std::size_t>(y + yy - top) * page.width() + x;
         std::fill(out - kBorder, out, row[0]);
         std::copy(row, row + pw, out);
         std::fill(out + pw, out + pw + kBorder, row[pw - 1]);
@@ -121,16 +122,18 @@ AtlasLayout layoutAtlas(const std::vector<PictureSize>& sizes, int pageSize) {
     return layout;
 }
 
-Canvas blankPage(const AtlasLayout& layout, int page) {
-    Canvas c(layout.pages[page].w, layout.pages[page].h);
-    for (int y = 0; y < kWhiteSide + 2 * kBorder; ++y)
+Canvas blankRows(const AtlasLayout& layout, int page, int top, int rows) {
+    Canvas c(layout.pages[page].w, rows);
+    for (int y = top; y < std::min(top + rows, kWhiteSide + 2 * kBorder); ++y)
         for (int x = 0; x < kWhiteSide + 2 * kBorder; ++x)
-            c.setPixel(x, y, {255, 255, 255, 255});
+            c.setPixel(x, y - top, {255, 255, 255, 255});
     return c;
 }
 
-void placePicture(Canvas& page, const Canvas& picture, const AtlasRect& rect) {
-    copyWithBorder(page, picture, rect.x, rect.y);
+Canvas blankPage(const AtlasLayout& layout, int page) { return blankRows(layout, page, 0, layout.pages[page].h); }
+
+void placePicture(Canvas& rows, const Canvas& picture, const AtlasRect& rect, int top) {
+    copyWithBorder(rows, picture, rect.x, rect.y, top);
 }
 
 Atlas packAtlas(const std::vector<const Canvas*>& pictures, int pageSize) {

@@ -33,10 +33,12 @@ struct AtlasLayout {
     AtlasRect white;
 };
 AtlasLayout layoutAtlas(const std::vector<PictureSize>& sizes, int pageSize = 2048);
-// A page of the layout with nothing on it but the white square.
+// A page of the layout with nothing on it but the white square; or a band of its rows from `top`.
 Canvas blankPage(const AtlasLayout& layout, int page);
-// Copies a picture into its rect on a page with the border that repeats its edge pixels.
-void placePicture(Canvas& page, const Canvas& picture, const AtlasRect& rect);
+Canvas blankRows(const AtlasLayout& layout, int page, int top, int rows);
+// Copies a picture into its rect on a page with the border that repeats its edge pixels; into a band of the page's
+// rows from `top`, only what falls on the band.
+void placePicture(Canvas& rows, const Canvas& picture, const AtlasRect& rect, int top = 0);
 
 // Packs the pictures into pages (see layoutAtlas), their transparent pixels bled.
 Atlas packAtlas(const std::vector<const Canvas*>& pictures, int pageSize = 2048);

@@ -161,16 +161,37 @@ PackedArt packPictures(const std::vector<std::vector<PaintedPicture>>& sprites,
         f.inkLeft = pic.ink.left, f.inkWidth = pic.ink.width;
         out.sprites[slots[i].sprite][slots[i].frame] = f;
     }
-    // A page at a time on each thread: it is made, packed and let go, so that only a few are ever whole at once.
+    // A page at a time on each thread, and a band of its rows at a time, each packed as it is made: a whole page
+    // is 16 MB, a band half a megabyte. A picture is unpacked once, for the bands it reaches into.
+    constexpr int kBandRows = 64;
+    for (auto& pictures : onPage)
+        std::stable_sort(pictures.begin(), pictures.end(),
+                         [&](std::size_t a, std::size_t b) { return layout.rects[a].y < layout.rects[b].y; });
     out.pages.resize(layout.pages.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        art::Canvas picture;
         for (std::size_t p = next++; p < out.pages.size(); p = next++) {
-            art::Canvas page = art::blankPage(layout, static_cast<int>(p));
-            for (std::size_t i : onPage[p])
-                if (unpackPage(slots[i].picture->pixels, picture)) art::placePicture(page, picture, layout.rects[i]);
-            out.pages[p] = packPage(page);
+            const int page = static_cast<int>(p), height = layout.pages[p].h;
+            PackedPage packed{layout.pages[p].w, height, {}};
+            std::vector<std::pair<std::size_t, art::Canvas>> reaching; // pictures unpacked for this band and on
+            std::size_t taken = 0;
+            for (int top = 0; top < height; top += kBandRows) {
+                const int rows = std::min(kBandRows, height - top);
+                art::Canvas band = art::blankRows(layout, page, top, rows);
+                // A rect's border is a row above and below it.
+                for (; taken < onPage[p].size() && layout.rects[onPage[p][taken]].y - 1 < top + rows; ++taken) {
+                    reaching.emplace_back(onPage[p][taken], art::Canvas());
+                    unpackPage(slots[onPage[p][taken]].picture->pixels, reaching.back().second);
+                }
+                for (const auto& [i, picture] : reaching)
+                    if (picture.width() > 0) art::placePicture(band, picture, layout.rects[i], top);
+                std::erase_if(reaching, [&](const auto& r) {
+                    return layout.rects[r.first].y + layout.rects[r.first].h + 1 <= top + rows;
+                });
+                packed.runs += packPage(band).runs;
+            }
+            packed.runs.shrink_to_fit();
+            out.pages[p] = std::move(packed);
         }
     };
     threads = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max<std::size_t>(1, out.pages.size())));
