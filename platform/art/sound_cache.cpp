@@ -46,7 +46,7 @@ std::filesystem::path soundCacheFolder(const std::filesystem::path& dataFolder) 
 }
 
 SoundPreparer::SoundPreparer(const eng::Registry& registry, std::filesystem::path dataFolder, unsigned threads)
-    : registry_(registry), folder_(soundCacheFolder(dataFolder)) {
+    : folder_(soundCacheFolder(dataFolder)) {
     canCache_ = !dataFolder.empty() && eng::files::makeDirectories(folder_);
     indexOf_.assign(registry.soundCapacity(), -1);
     std::vector<std::size_t> effectsFirst, tracks;
@@ -60,6 +60,7 @@ SoundPreparer::SoundPreparer(const eng::Registry& registry, std::filesystem::pat
         p.rate = p.music ? kMusicRate : kEffectRate;
         p.frames = static_cast<int>(std::lround(std::max(1, info->lengthFrames) / kFramesPerSecond * p.rate));
         indexOf_[n] = static_cast<int>(sounds_.size());
+        rows_.push_back(*info);
         (p.music ? tracks : effectsFirst).push_back(sounds_.size());
         sounds_.push_back(std::move(p));
     }
@@ -81,7 +82,7 @@ int SoundPreparer::indexOf(int number) const {
 
 void SoundPreparer::prepare(std::size_t index) {
     PreparedSound& p = sounds_[index];
-    const eng::SoundInfo& info = *registry_.sound(p.number);
+    const eng::SoundInfo& info = rows_[index];
     std::filesystem::path file = folder_ / fileNameOf(info);
     bool rendered = false;
     if (!p.music || !canCache_ || !cachedFileIsWhole(file, p.frames)) {

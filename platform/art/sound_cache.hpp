@@ -65,7 +65,7 @@ class SoundPreparer {
   private:
     void prepare(std::size_t index);
 
-    const eng::Registry& registry_;
+    std::vector<eng::SoundInfo> rows_; // by index: the builder's own copy, as the game may end before its thread
     std::filesystem::path folder_;
     bool canCache_ = false;
     std::vector<PreparedSound> sounds_;

@@ -9,7 +9,7 @@ namespace desktop {
 
 ArtBuilder::ArtBuilder(const eng::Registry& registry, int pageSize, std::filesystem::path cacheFolder, std::string key,
                        unsigned threads)
-    : registry_(registry), pageSize_(pageSize), folder_(std::move(cacheFolder)), key_(std::move(key)),
+    : pageSize_(pageSize), folder_(std::move(cacheFolder)), key_(std::move(key)),
       started_(std::chrono::steady_clock::now()) {
     sprites_.resize(registry.spriteCapacity());
     firstItem_.assign(registry.spriteCapacity(), 0);
@@ -17,25 +17,25 @@ ArtBuilder::ArtBuilder(const eng::Registry& registry, int pageSize, std::filesys
         if (const eng::SpriteInfo* s = registry.sprite(n)) {
             firstItem_[n] = items_.size();
             sprites_[n].resize(std::max(1, s->frames));
+            spriteRows_.resize(n + 1);
+            spriteRows_[n] = *s;
             for (int f = 0; f < std::max(1, s->frames); ++f)
                 items_.push_back({n, f});
             if (!art::painterFor(s->name)) ++placeholders_;
         }
     backgrounds_.resize(registry.backgroundCapacity());
-    backgroundItem_.assign(registry.backgroundCapacity(), 0);
+    backgroundItem_.assign(registry.backgroundCapacity(), kNone);
     for (int n = 0; n < registry.backgroundCapacity(); ++n)
-        if (registry.background(n)) {
+        if (const eng::BackgroundInfo* b = registry.background(n)) {
             backgroundItem_[n] = items_.size();
+            backgroundRows_.resize(n + 1);
+            backgroundRows_[n] = *b;
             items_.push_back({-1, n});
         }
     // The big pictures first: they take longest, and the first screens' backdrops are among them.
     auto area = [&](const Item& i) {
-        if (i.sprite < 0) {
-            const eng::BackgroundInfo* b = registry.background(i.index);
-            return static_cast<long>(b->width) * b->height;
-        }
-        const eng::SpriteInfo* s = registry.sprite(i.sprite);
-        return static_cast<long>(s->width) * s->height;
+        return i.sprite < 0 ? static_cast<long>(backgroundRows_[i.index]->width) * backgroundRows_[i.index]->height
+                            : static_cast<long>(spriteRows_[i.sprite]->width) * spriteRows_[i.sprite]->height;
     };
     std::vector<std::size_t> order(items_.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -57,10 +57,10 @@ ArtBuilder::~ArtBuilder() {
 void ArtBuilder::paint(std::size_t item) {
     const Item& it = items_[item];
     if (it.sprite < 0) {
-        backgrounds_[it.index] = wholePicture(art::paintBackground(*registry_.background(it.index)));
+        backgrounds_[it.index] = wholePicture(art::paintBackground(*backgroundRows_[it.index]));
         return;
     }
-    sprites_[it.sprite][it.index] = trimFrame(art::paintFrame(*registry_.sprite(it.sprite), it.index));
+    sprites_[it.sprite][it.index] = trimFrame(art::paintFrame(*spriteRows_[it.sprite], it.index));
 }
 
 const std::vector<PaintedPicture>& ArtBuilder::sprite(int number) {
@@ -73,7 +73,7 @@ const std::vector<PaintedPicture>& ArtBuilder::sprite(int number) {
 
 const PaintedPicture& ArtBuilder::background(int number) {
     static const PaintedPicture none;
-    if (number < 0 || number >= static_cast<int>(backgrounds_.size()) || !registry_.background(number)) return none;
+    if (number < 0 || number >= static_cast<int>(backgrounds_.size()) || backgroundItem_[number] == kNone) return none;
     jobs_->need(backgroundItem_[number]);
     return backgrounds_[number];
 }

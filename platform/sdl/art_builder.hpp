@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,8 +21,8 @@ namespace desktop {
 class ArtBuilder {
   public:
     // Begins at once, on `threads` threads (0: one fewer than the cores, at most six: a few more finish little
-    // sooner and hold much more memory). The cache is written under `cacheFolder` (<data>/cache/art) for `key`,
-    // unless the key is empty.
+    // sooner and hold much more memory), from its own copy of the registry's rows (the game may end before the
+    // threads do). The cache is written under `cacheFolder` (<data>/cache/art) for `key`, unless the key is empty.
     ArtBuilder(const eng::Registry& registry, int pageSize, std::filesystem::path cacheFolder, std::string key,
                unsigned threads = 0);
     // Stops: what is not painted yet is not painted, and no cache is written.
@@ -52,14 +53,16 @@ class ArtBuilder {
     void paint(std::size_t item);
     void finishAtlas();
 
-    const eng::Registry& registry_;
     int pageSize_;
     std::filesystem::path folder_;
     std::string key_;
     std::chrono::steady_clock::time_point started_;
+    std::vector<std::optional<eng::SpriteInfo>> spriteRows_; // by number
+    std::vector<std::optional<eng::BackgroundInfo>> backgroundRows_;
     std::vector<Item> items_;
     std::vector<std::size_t> firstItem_; // by sprite number: its frame 0's item
-    std::vector<std::size_t> backgroundItem_;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> backgroundItem_; // kNone for a number without a background
     std::vector<std::vector<PaintedPicture>> sprites_;
     std::vector<PaintedPicture> backgrounds_;
     int placeholders_ = 0;

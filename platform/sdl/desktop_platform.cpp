@@ -104,7 +104,7 @@ void DesktopPlatform::attach(eng::World& world) {
     const eng::Registry& registry = world.registry();
     attached_ = Clock::now();
     // The sounds are made ready on a thread of their own while the game runs (a track being rendered holds some
-    // sixty megabytes; one at a time, they are all ready long before the first level's music is wanted).
+    // fifty megabytes; one at a time, they are all ready long before the first level's music is wanted).
     if (audio_->audible()) audio_->load(std::make_unique<art::SoundPreparer>(registry, world.dataFolder, 1));
     std::filesystem::path artFolder = world.dataFolder / "cache" / "art";
     std::string key = world.dataFolder.empty() ? std::string() : artCacheKey(registry);
