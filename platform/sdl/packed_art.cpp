@@ -286,12 +286,24 @@ std::optional<PackedArt> loadArtCache(const std::filesystem::path& folder, const
         if (registry.sprite(n) && art.sprites[n].empty()) return std::nullopt;
     for (int n = 0; n < registry.backgroundCapacity(); ++n)
         if (registry.background(n) && art.backgrounds[n].frameW <= 0) return std::nullopt;
-    // The pages stay packed until first drawn; a page whose runs do not fill it is damage, found here.
-    for (int p = 0; p < pages; ++p) {
-        auto bytes = eng::files::readText(dir / ("page" + std::to_string(p) + ".pixels"), 1u << 30);
-        if (!bytes || !walkRuns(*bytes, pixelCount(art.pages[p]), nullptr)) return std::nullopt;
-        art.pages[p].runs = std::move(*bytes);
-    }
+    // The pages stay packed until first drawn; a page whose runs do not fill it is damage, found here. They are
+    // read on a few threads at once: this is most of a start's wait for its first frame.
+    std::atomic<int> next{0};
+    std::atomic<bool> whole{true};
+    auto read = [&] {
+        for (int p = next++; p < pages && whole; p = next++) {
+            auto bytes = eng::files::readText(dir / ("page" + std::to_string(p) + ".pixels"), 1u << 30);
+            if (!bytes || !walkRuns(*bytes, pixelCount(art.pages[p]), nullptr)) whole = false;
+            else art.pages[p].runs = std::move(*bytes);
+        }
+    };
+    std::vector<std::thread> readers;
+    for (int t = 1; t < std::min(4, pages); ++t)
+        readers.emplace_back(read);
+    read();
+    for (std::thread& t : readers)
+        t.join();
+    if (!whole) return std::nullopt;
     return art;
 }
 
