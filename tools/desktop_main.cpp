@@ -111,9 +111,9 @@ int main(int argc, char** argv) {
     if (printReport) {
         const desktop::DesktopReport& r = desk.report;
         std::cout << "renderer " << r.rendererName << " audio " << r.audioDriver << " font " << r.fontFile << "\n"
-                  << "art painted in " << r.paintMs << " ms (" << r.placeholders << " placeholders), sounds ready in "
-                  << r.soundMs << " ms (" << r.tracksRendered << " tracks rendered), first frame after "
-                  << r.firstFrameMs << " ms\n"
+                  << "art painted in " << r.paintMs << " ms (" << r.placeholders << " placeholders"
+                  << (r.artFromCache ? ", read back" : "") << "), sounds ready in " << r.soundMs << " ms ("
+                  << r.tracksRendered << " tracks rendered), first frame after " << r.firstFrameMs << " ms\n"
                   << "logic frames " << r.logicFrames << " presents " << r.presents << " dropped " << r.droppedFrames
                   << (r.interpolating ? " interpolated" : "") << " room " << game.world.room() << "\n";
     }

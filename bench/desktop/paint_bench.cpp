@@ -1,10 +1,12 @@
 // The cost of the game's start-up art and sound: painting every sprite and background of the game's manifest
-// (on all cores, as the desktop does it before the first frame; target: under 300 ms) and rendering the
-// sound effects that are made at every start.
+// on all cores; the first start's whole art made as the desktop makes it while the game runs (painted on the
+// background threads, trimmed, packed onto the atlas pages); and rendering the sound effects that are made at
+// every start.
 #include <benchmark/benchmark.h>
 
 #include "platform/art/painter.hpp"
 #include "platform/art/synth.hpp"
+#include "platform/sdl/art_builder.hpp"
 #include "state/game.hpp"
 
 namespace {
@@ -23,6 +25,16 @@ void BM_PaintAllGameArt(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(art::paintAll(reg));
 }
 BENCHMARK(BM_PaintAllGameArt)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FirstStartArt(benchmark::State& state) {
+    const eng::Registry& reg = gameRegistry();
+    for (auto _ : state) {
+        desktop::ArtBuilder painting(reg, 2048, "", "");
+        painting.waitUntilFinished();
+        benchmark::DoNotOptimize(painting.take());
+    }
+}
+BENCHMARK(BM_FirstStartArt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RenderAllEffects(benchmark::State& state) {
     const eng::Registry& reg = gameRegistry();

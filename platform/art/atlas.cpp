@@ -36,16 +36,17 @@ struct PageBuilder {
     }
 };
 
-void copyWithBorder(Canvas& page, const Canvas& pic, int x, int y) {
+// Only the rows from `top` on that fall on `page` (a band of a whole page) are copied.
+void copyWithBorder(Canvas& page, const Canvas& pic, int x, int y, int top) {
     auto& dst = page.pixels();
     const auto& src = pic.pixels();
-    int pw = pic.width(), ph = pic.height();
-    for (int yy = -kBorder; yy < ph + kBorder; ++yy) {
-        int sy = std::clamp(yy, 0, ph - 1);
-        for (int xx = -kBorder; xx < pw + kBorder; ++xx) {
-            int sx = std::clamp(xx, 0, pw - 1);
-            dst[static_cast<std::size_t>(y + yy) * page.width() + (x + xx)] = src[static_cast<std::size_t>(sy) * pw + sx];
-        }
+    const int pw = pic.width(), ph = pic.height();
+    for (int yy = std::max(-kBorder, top - y); yy < ph + kBorder && y + yy - top < page.height(); ++yy) {
+        const Color* row = src.data() + static_cast<std::size_t>(std::clamp(yy, 0, ph - 1)) * pw;
+        Color* out = dst.data() + static_cast<std::size_t>(y + yy - top) * page.width() + x;
+        std::fill(out - kBorder, out, row[0]);
+        std::copy(row, row + pw, out);
+        std::fill(out + pw, out + pw + kBorder, row[pw - 1]);
     }
 }
 
@@ -80,23 +81,17 @@ void bleedColors(Canvas& c, int passes) {
     }
 }
 
-Atlas packAtlas(const std::vector<const Canvas*>& pictures, int pageSize) {
-    Atlas atlas;
-    atlas.rects.resize(pictures.size());
-    atlas.white = {0, kBorder, kBorder, kWhiteSide, kWhiteSide};
-    std::vector<std::size_t> order(pictures.size());
+AtlasLayout layoutAtlas(const std::vector<PictureSize>& sizes, int pageSize) {
+    AtlasLayout layout;
+    layout.rects.resize(sizes.size());
+    layout.white = {0, kBorder, kBorder, kWhiteSide, kWhiteSide};
+    std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return pictures[a]->height() != pictures[b]->height() ? pictures[a]->height() > pictures[b]->height()
-                                                              : pictures[a]->width() > pictures[b]->width();
+        return sizes[a].h != sizes[b].h ? sizes[a].h > sizes[b].h : sizes[a].w > sizes[b].w;
     });
 
     std::vector<PageBuilder> builders;
-    struct Placed {
-        std::size_t index;
-        int page, x, y;
-    };
-    std::vector<Placed> placed;
     auto newPage = [&](int w, int h) {
         builders.push_back({w, h, {}, 0});
         int x = 0, y = 0;
@@ -104,9 +99,9 @@ Atlas packAtlas(const std::vector<const Canvas*>& pictures, int pageSize) {
         return static_cast<int>(builders.size()) - 1;
     };
     for (std::size_t i : order) {
-        const Canvas& pic = *pictures[i];
-        if (pic.width() <= 0 || pic.height() <= 0) continue;
-        int cw = pic.width() + 2 * kBorder + kGap, ch = pic.height() + 2 * kBorder + kGap;
+        const PictureSize& pic = sizes[i];
+        if (pic.w <= 0 || pic.h <= 0) continue;
+        int cw = pic.w + 2 * kBorder + kGap, ch = pic.h + 2 * kBorder + kGap;
         int page = -1, x = 0, y = 0;
         if (cw > pageSize || ch > pageSize) {
             page = newPage(std::max(cw, kWhiteSide * 4), ch + kWhiteSide + 2 * kBorder + kGap);
@@ -119,20 +114,43 @@ Atlas packAtlas(const std::vector<const Canvas*>& pictures, int pageSize) {
                 builders[page].place(cw, ch, x, y);
             }
         }
-        placed.push_back({i, page, x, y});
-        atlas.rects[i] = {page, x + kBorder, y + kBorder, pic.width(), pic.height()};
+        layout.rects[i] = {page, x + kBorder, y + kBorder, pic.w, pic.h};
     }
-    for (const PageBuilder& b : builders) {
-        // A page is only as tall as its shelves need.
-        atlas.pages.emplace_back(b.width, std::max(b.bottom, kWhiteSide + 2 * kBorder));
-        Canvas& page = atlas.pages.back();
-        for (int y = 0; y < kWhiteSide + 2 * kBorder; ++y)
-            for (int x = 0; x < kWhiteSide + 2 * kBorder; ++x) page.setPixel(x, y, {255, 255, 255, 255});
-    }
-    for (const Placed& p : placed) {
-        Canvas pic = *pictures[p.index];
+    // A page is only as tall as its shelves need.
+    for (const PageBuilder& b : builders)
+        layout.pages.push_back({b.width, std::max(b.bottom, kWhiteSide + 2 * kBorder)});
+    return layout;
+}
+
+Canvas blankRows(const AtlasLayout& layout, int page, int top, int rows) {
+    Canvas c(layout.pages[page].w, rows);
+    for (int y = top; y < std::min(top + rows, kWhiteSide + 2 * kBorder); ++y)
+        for (int x = 0; x < kWhiteSide + 2 * kBorder; ++x)
+            c.setPixel(x, y - top, {255, 255, 255, 255});
+    return c;
+}
+
+Canvas blankPage(const AtlasLayout& layout, int page) { return blankRows(layout, page, 0, layout.pages[page].h); }
+
+void placePicture(Canvas& rows, const Canvas& picture, const AtlasRect& rect, int top) {
+    copyWithBorder(rows, picture, rect.x, rect.y, top);
+}
+
+Atlas packAtlas(const std::vector<const Canvas*>& pictures, int pageSize) {
+    std::vector<PictureSize> sizes;
+    for (const Canvas* c : pictures)
+        sizes.push_back({c->width(), c->height()});
+    AtlasLayout layout = layoutAtlas(sizes, pageSize);
+    Atlas atlas;
+    atlas.rects = layout.rects;
+    atlas.white = layout.white;
+    for (int p = 0; p < static_cast<int>(layout.pages.size()); ++p)
+        atlas.pages.push_back(blankPage(layout, p));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (layout.rects[i].page < 0) continue;
+        Canvas pic = *pictures[i];
         bleedColors(pic);
-        copyWithBorder(atlas.pages[p.page], pic, p.x + kBorder, p.y + kBorder);
+        placePicture(atlas.pages[layout.rects[i].page], pic, layout.rects[i]);
     }
     return atlas;
 }

@@ -320,17 +320,16 @@ SoundBuffer renderSong(const Song& song, double seconds, int rate) {
             }
         }
     }
-    std::vector<float> mixed = dry;
-    if (std::any_of(echo.begin(), echo.end(), [](float v) { return v != 0; })) {
-        std::vector<float> echoed(echo.size(), 0.f);
-        applyEcho(echo, echoed, rate, song.echoBeats * spb, song.echoFeedback, 1.0);
-        for (std::size_t i = 0; i < mixed.size(); ++i) {
-            mixed[i] += echoed[i];
-            room[i] += echoed[i] * 0.3f;
-        }
-    }
+    // Each buffer is let go as soon as it is mixed in: a track is long, and several are rendered at once.
+    std::vector<float> mixed = std::move(dry);
+    // The echo goes into the mix and, a little of it, into the room.
+    if (std::any_of(echo.begin(), echo.end(), [](float v) { return v != 0; }))
+        applyEcho(echo, mixed, rate, song.echoBeats * spb, song.echoFeedback, 1.0, &room, 0.3f);
+    echo = {};
     applyReverb(room, mixed, rate, song.reverbSize, song.reverbDamping, song.reverbMix);
-    out.samples.assign(mixed.begin() + warmFrames * 2, mixed.end());
+    room = {};
+    mixed.erase(mixed.begin(), mixed.begin() + warmFrames * 2);
+    out.samples = std::move(mixed);
     normalise(out.samples, song.volume);
     return out;
 }

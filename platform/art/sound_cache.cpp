@@ -1,12 +1,12 @@
 #include "platform/art/sound_cache.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/art/synth.hpp"
 #include "platform/art/wav.hpp"
@@ -45,68 +45,98 @@ std::filesystem::path soundCacheFolder(const std::filesystem::path& dataFolder) 
     return dataFolder / "cache" / "audio";
 }
 
-PreparedSounds prepareSounds(const eng::Registry& registry, const std::filesystem::path& dataFolder, unsigned threads) {
-    PreparedSounds out;
-    std::filesystem::path folder = soundCacheFolder(dataFolder);
-    bool canCache = !dataFolder.empty() && eng::files::makeDirectories(folder);
-    std::vector<std::size_t> toRender;
+SoundPreparer::SoundPreparer(const eng::Registry& registry, std::filesystem::path dataFolder, unsigned threads)
+    : folder_(soundCacheFolder(dataFolder)) {
+    canCache_ = !dataFolder.empty() && eng::files::makeDirectories(folder_);
+    indexOf_.assign(registry.soundCapacity(), -1);
+    std::vector<std::size_t> effectsFirst, tracks;
     for (int n = 0; n < registry.soundCapacity(); ++n) {
         const eng::SoundInfo* info = registry.sound(n);
         if (!info) continue;
         PreparedSound p;
         p.number = n;
         p.name = info->name;
-        p.music = isMusic(*info);
+        p.music = art::isMusic(*info);
         p.rate = p.music ? kMusicRate : kEffectRate;
         p.frames = static_cast<int>(std::lround(std::max(1, info->lengthFrames) / kFramesPerSecond * p.rate));
-        if (p.music && canCache) {
-            std::filesystem::path file = folder / fileNameOf(*info);
-            if (cachedFileIsWhole(file, p.frames)) p.file = file;
-        }
-        if (p.file.empty()) toRender.push_back(out.sounds.size());
-        out.sounds.push_back(std::move(p));
+        indexOf_[n] = static_cast<int>(sounds_.size());
+        rows_.push_back(*info);
+        (p.music ? tracks : effectsFirst).push_back(sounds_.size());
+        sounds_.push_back(std::move(p));
     }
+    problems_.resize(sounds_.size());
+    effectsFirst.insert(effectsFirst.end(), tracks.begin(), tracks.end());
+    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    // At the game's own priority: a track asked for is waited for by ear.
+    jobs_ = std::make_unique<BackgroundJobs>(
+        sounds_.size(), [this](std::size_t i) { prepare(i); }, effectsFirst, threads, false);
+}
 
-    // Long tracks first, so that the threads finish together.
-    std::stable_sort(toRender.begin(), toRender.end(),
-                     [&](std::size_t a, std::size_t b) { return out.sounds[a].frames * (out.sounds[a].music ? 4 : 1) >
-                                                                out.sounds[b].frames * (out.sounds[b].music ? 4 : 1); });
-    std::vector<std::string> problems(out.sounds.size());
-    std::atomic<std::size_t> next{0};
-    std::atomic<int> rendered{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < toRender.size(); i = next++) {
-            PreparedSound& p = out.sounds[toRender[i]];
-            const eng::SoundInfo& info = *registry.sound(p.number);
-            SoundBuffer buffer = renderSound(info);
-            p.frames = buffer.frames();
-            p.rate = buffer.rate;
-            p.wav = encodeWav(buffer);
-            if (!p.music) continue;
-            ++rendered;
-            if (!canCache) continue;
-            std::string error;
-            std::filesystem::path file = folder / fileNameOf(info);
+SoundPreparer::~SoundPreparer() {
+    jobs_->stop();
+}
+
+int SoundPreparer::indexOf(int number) const {
+    return number >= 0 && number < static_cast<int>(indexOf_.size()) ? indexOf_[number] : -1;
+}
+
+void SoundPreparer::prepare(std::size_t index) {
+    PreparedSound& p = sounds_[index];
+    const eng::SoundInfo& info = rows_[index];
+    std::filesystem::path file = folder_ / fileNameOf(info);
+    bool rendered = false;
+    if (!p.music || !canCache_ || !cachedFileIsWhole(file, p.frames)) {
+        SoundBuffer buffer = renderSound(info);
+        p.frames = buffer.frames();
+        p.rate = buffer.rate;
+        p.wav = encodeWav(buffer);
+        rendered = p.music;
+        std::string error;
+        if (rendered && canCache_) {
             if (eng::files::writeTextAtomic(file, p.wav, &error)) {
-                p.file = file;
                 p.wav.clear();
                 p.wav.shrink_to_fit();
-                removeStale(folder, info.name, file.filename().string());
+                removeStale(folder_, info.name, file.filename().string());
             } else {
-                problems[toRender[i]] = error;
+                problems_[index] = error;
             }
         }
-    };
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max<std::size_t>(1, toRender.size())));
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
-    out.tracksRendered = rendered;
-    for (auto& p : problems)
+    }
+    if (p.music && canCache_ && p.wav.empty()) p.file = file;
+    std::lock_guard g(lock_);
+    ready_.push_back(index);
+    ++readyCount_;
+    if (rendered) ++rendered_;
+}
+
+PreparedSound& SoundPreparer::need(std::size_t index) {
+    jobs_->need(index);
+    return sounds_[index];
+}
+
+void SoundPreparer::prefer(std::size_t index) {
+    jobs_->prefer(index);
+}
+
+std::vector<std::size_t> SoundPreparer::takeReady(bool& all) {
+    std::lock_guard g(lock_);
+    all = readyCount_ == sounds_.size();
+    return std::exchange(ready_, {});
+}
+
+PreparedSounds SoundPreparer::finish() {
+    jobs_->waitAll();
+    PreparedSounds out;
+    out.sounds = std::move(sounds_);
+    sounds_.clear();
+    out.tracksRendered = rendered_;
+    for (auto& p : problems_)
         if (!p.empty()) out.problems.push_back(p);
     return out;
+}
+
+PreparedSounds prepareSounds(const eng::Registry& registry, const std::filesystem::path& dataFolder, unsigned threads) {
+    return SoundPreparer(registry, dataFolder, threads).finish();
 }
 
 } // namespace art

@@ -203,7 +203,7 @@ void applyReverb(const std::vector<float>& in, std::vector<float>& out, int rate
 }
 
 void applyEcho(const std::vector<float>& in, std::vector<float>& out, int rate, double delaySeconds, double feedback,
-               double mix) {
+               double mix, std::vector<float>* alsoInto, float alsoGain) {
     std::size_t d = std::max<std::size_t>(1, static_cast<std::size_t>(delaySeconds * rate));
     std::vector<float> left(d, 0.f), right(d, 0.f);
     std::size_t frames = in.size() / 2, k = 0;
@@ -215,6 +215,10 @@ void applyEcho(const std::vector<float>& in, std::vector<float>& out, int rate, 
         right[k] = in[i * 2 + 1] + l * fb;
         out[i * 2] += l * m;
         out[i * 2 + 1] += r * m;
+        if (alsoInto) {
+            (*alsoInto)[i * 2] += l * m * alsoGain;
+            (*alsoInto)[i * 2 + 1] += r * m * alsoGain;
+        }
         if (++k == d) k = 0;
     }
 }

@@ -25,9 +25,9 @@ void renderNoise(std::vector<float>& out, int rate, const Sfx::Noise& n, std::ui
 // A small stereo room: four combs and two all-passes a side. `size` 0..1, `damping` 0..1.
 void applyReverb(const std::vector<float>& in, std::vector<float>& out, int rate, double size, double damping,
                  double mix);
-// A stereo echo that bounces between the sides.
+// A stereo echo that bounces between the sides, added to `out` (and, times `alsoGain`, to `alsoInto`).
 void applyEcho(const std::vector<float>& in, std::vector<float>& out, int rate, double delaySeconds,
-               double feedback, double mix);
+               double feedback, double mix, std::vector<float>* alsoInto = nullptr, float alsoGain = 0);
 
 // Brings the loudest peak to `peak` and rounds off what would still clip.
 void normalise(std::vector<float>& samples, double peak);

@@ -3,14 +3,15 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
-#include <future>
 #include <ostream>
-#include <thread>
 
-#include "platform/art/painter.hpp"
-#include "platform/data/files.hpp"
-#include "platform/sdl/packed_art.hpp"
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/art/sound_cache.hpp"
+#include "platform/data/files.hpp"
+#include "platform/sdl/art_builder.hpp"
 #include "platform/sdl/frame_clock.hpp"
 #include "platform/sdl/getting_ready.hpp"
 #include "platform/sdl/input_map.hpp"
@@ -101,30 +102,24 @@ void DesktopPlatform::installServices(eng::ServiceSet& services) {
 
 void DesktopPlatform::attach(eng::World& world) {
     const eng::Registry& registry = world.registry();
-    // The sounds are made ready while the art is painted: both are plain work on all cores.
-    auto t0 = Clock::now();
-    std::future<art::PreparedSounds> sounds = std::async(std::launch::async, [&registry, folder = world.dataFolder] {
-        return art::prepareSounds(registry, folder);
-    });
+    attached_ = Clock::now();
+    // The sounds are made ready on a thread of their own while the game runs (a track being rendered holds some
+    // fifty megabytes; one at a time, they are all ready long before the first level's music is wanted).
+    if (audio_->audible()) audio_->load(std::make_unique<art::SoundPreparer>(registry, world.dataFolder, 1));
     std::filesystem::path artFolder = world.dataFolder / "cache" / "art";
     std::string key = world.dataFolder.empty() ? std::string() : artCacheKey(registry);
     std::optional<PackedArt> packed = loadArtCache(artFolder, key, registry);
     report.artFromCache = packed.has_value();
-    if (!packed) {
-        art::PaintedArt painted = art::paintAll(registry);
-        report.placeholders = static_cast<int>(painted.placeholders.size());
-        packed = packArt(std::move(painted), renderer_->atlasPageSize());
-        if (!key.empty() && eng::files::makeDirectories(artFolder)) saveArtCache(*packed, artFolder, key);
+    if (packed) {
+        renderer_->loadArt(std::move(*packed));
+        packed.reset();
+        report.paintMs = msSince(attached_);
+    } else {
+        // A first start: the art is painted while the game runs; what is drawn first is painted first.
+        auto painting = std::make_unique<ArtBuilder>(registry, renderer_->atlasPageSize(), artFolder, key);
+        report.placeholders = painting->placeholders();
+        renderer_->loadArt(std::move(painting));
     }
-    renderer_->loadArt(std::move(*packed));
-    packed.reset();
-    report.paintMs = msSince(t0);
-    art::PreparedSounds prepared = sounds.get();
-    report.soundMs = msSince(t0);
-    report.tracksRendered = prepared.tracksRendered;
-    if (!prepared.problems.empty())
-        tell("The music cannot be kept for the next start, so it is made again each time: " + prepared.problems[0]);
-    audio_->load(std::move(prepared));
     world.sound.setBackend(audio_.get());
     audio_->setMasterVolume(world.sound.masterVolume());
 
@@ -166,6 +161,7 @@ void DesktopPlatform::run(eng::World& world, const std::function<void()>& step) 
             }
         }
         if (quit) break;
+        pollStartUp();
         auto now = Clock::now();
         std::int64_t elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count();
         last = now;
@@ -194,6 +190,32 @@ void DesktopPlatform::run(eng::World& world, const std::function<void()>& step) 
         if (options_.runSeconds > 0 && msSince(started) >= options_.runSeconds * 1000) quit = true;
     }
     report.droppedFrames = clock.droppedFrames();
+    pollStartUp();
+}
+
+void DesktopPlatform::finishStartUp() {
+    renderer_->finishArt();
+    audio_->finishLoading();
+    pollStartUp();
+}
+
+void DesktopPlatform::pollStartUp() {
+    if (!soundsIn_ && audio_->update()) {
+        soundsIn_ = true;
+        report.soundMs = msSince(attached_);
+        report.tracksRendered = audio_->tracksRendered();
+        if (!audio_->problems().empty())
+            tell("The music cannot be kept for the next start, so it is made again each time: " +
+                 audio_->problems()[0]);
+    }
+    if (!report.artFromCache && !renderer_->artPending()) report.paintMs = renderer_->artPaintedMs();
+    // The memory the start-up's threads used for painting and rendering goes back to the system once all is in.
+    if (!released_ && soundsIn_ && !renderer_->artPending()) {
+        released_ = true;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
 }
 
 } // namespace desktop

@@ -1,13 +1,15 @@
 #include "platform/sdl/packed_art.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
 #include <fstream>
-#include <future>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "platform/art/atlas.hpp"
 #include "platform/data/files.hpp"
@@ -102,69 +104,120 @@ bool unpackPage(const PackedPage& page, art::Canvas& out) {
     return false;
 }
 
-PackedArt packArt(art::PaintedArt painted, int pageSize) {
+PaintedPicture trimFrame(const art::Canvas& frame) {
+    art::Canvas::Box box = frame.opaqueBox(0);
+    if (box.right < box.left) box = {0, 0, 0, 0}; // an empty frame keeps one transparent pixel
+    art::Canvas t(box.right - box.left + 1, box.bottom - box.top + 1);
+    const art::Color* from = frame.pixels().data();
+    for (int y = 0; y < t.height(); ++y) {
+        const art::Color* row = from + static_cast<std::size_t>(box.top + y) * frame.width() + box.left;
+        std::copy(row, row + t.width(), t.pixels().data() + static_cast<std::size_t>(y) * t.width());
+    }
+    art::bleedColors(t);
+    return {packPage(t), box.left, box.top, frame.width(), frame.height(), art::glyphMetrics(frame)};
+}
+
+PaintedPicture wholePicture(const art::Canvas& background) {
+    art::Canvas c = background;
+    art::bleedColors(c);
+    return {packPage(c), 0, 0, background.width(), background.height(), {}};
+}
+
+PackedArt packPictures(const std::vector<std::vector<PaintedPicture>>& sprites,
+                       const std::vector<PaintedPicture>& backgrounds, int pageSize, unsigned threads) {
     PackedArt out;
     struct Slot {
         int sprite, frame; // sprite -1: a background, frame is its number
-        art::Canvas::Box box;
-        int frameW, frameH;
-        art::GlyphMetrics ink;
+        const PaintedPicture* picture;
     };
     std::vector<Slot> slots;
-    std::vector<art::Canvas> trimmed;
-    out.sprites.assign(painted.sprites.size(), {});
-    out.backgrounds.assign(painted.backgrounds.size(), {});
-    for (std::size_t n = 0; n < painted.sprites.size(); ++n) {
-        out.sprites[n].resize(painted.sprites[n].size());
-        for (std::size_t f = 0; f < painted.sprites[n].size(); ++f) {
-            art::Canvas& c = painted.sprites[n][f];
-            art::Canvas::Box box = c.opaqueBox(0);
-            if (box.right < box.left) box = {0, 0, 0, 0}; // an empty frame keeps one transparent pixel
-            art::Canvas t(box.right - box.left + 1, box.bottom - box.top + 1);
-            for (int y = 0; y < t.height(); ++y)
-                for (int x = 0; x < t.width(); ++x) t.setPixel(x, y, c.pixel(box.left + x, box.top + y));
-            trimmed.push_back(std::move(t));
-            slots.push_back({static_cast<int>(n), static_cast<int>(f), box, c.width(), c.height(), art::glyphMetrics(c)});
-            c = art::Canvas(); // the whole frame is not needed again: the art is held once while it is packed
-        }
+    std::vector<art::PictureSize> sizes;
+    out.sprites.assign(sprites.size(), {});
+    out.backgrounds.assign(backgrounds.size(), {});
+    for (std::size_t n = 0; n < sprites.size(); ++n) {
+        out.sprites[n].resize(sprites[n].size());
+        for (std::size_t f = 0; f < sprites[n].size(); ++f)
+            slots.push_back({static_cast<int>(n), static_cast<int>(f), &sprites[n][f]});
     }
-    std::vector<const art::Canvas*> pictures;
-    for (const art::Canvas& t : trimmed) pictures.push_back(&t);
-    for (std::size_t b = 0; b < painted.backgrounds.size(); ++b) {
-        const art::Canvas& bg = painted.backgrounds[b];
-        if (bg.width() <= 0) continue;
-        pictures.push_back(&bg);
-        slots.push_back({-1, static_cast<int>(b), {0, 0, bg.width() - 1, bg.height() - 1}, bg.width(), bg.height(), {}});
-    }
-    art::Atlas atlas = art::packAtlas(pictures, pageSize);
-    pictures.clear();
-    trimmed = {};
-    painted = {};
-    out.whiteX = atlas.white.x, out.whiteY = atlas.white.y;
+    for (std::size_t b = 0; b < backgrounds.size(); ++b)
+        if (backgrounds[b].pixels.width > 0) slots.push_back({-1, static_cast<int>(b), &backgrounds[b]});
+    for (const Slot& s : slots)
+        sizes.push_back({s.picture->pixels.width, s.picture->pixels.height});
+    art::AtlasLayout layout = art::layoutAtlas(sizes, pageSize);
+
+    out.whiteX = layout.white.x, out.whiteY = layout.white.y;
+    std::vector<std::vector<std::size_t>> onPage(layout.pages.size());
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        const art::AtlasRect& r = atlas.rects[i];
+        const art::AtlasRect& r = layout.rects[i];
+        if (r.page >= 0) onPage[r.page].push_back(i);
+        const PaintedPicture& pic = *slots[i].picture;
         AtlasFrame f;
         f.page = r.page, f.ax = r.x, f.ay = r.y, f.w = r.w, f.h = r.h;
-        f.x = slots[i].box.left, f.y = slots[i].box.top;
+        f.x = pic.x, f.y = pic.y, f.frameW = pic.frameW, f.frameH = pic.frameH;
         if (slots[i].sprite < 0) {
-            f.frameW = r.w, f.frameH = r.h;
             out.backgrounds[slots[i].frame] = f;
             continue;
         }
-        f.frameW = slots[i].frameW, f.frameH = slots[i].frameH;
-        f.inkLeft = slots[i].ink.left, f.inkWidth = slots[i].ink.width;
+        f.inkLeft = pic.ink.left, f.inkWidth = pic.ink.width;
         out.sprites[slots[i].sprite][slots[i].frame] = f;
     }
-    // Each page is packed on a thread of its own and its pixels let go: the game keeps the packed form only.
-    std::vector<std::future<PackedPage>> packing;
-    for (art::Canvas& page : atlas.pages)
-        packing.push_back(std::async(std::launch::async, [&page] {
-            PackedPage packed = packPage(page);
-            page = art::Canvas();
-            return packed;
-        }));
-    for (auto& p : packing) out.pages.push_back(p.get());
+    // A page at a time on each thread, and a band of its rows at a time, each packed as it is made: a whole page
+    // is 16 MB, a band half a megabyte. A picture is unpacked once, for the bands it reaches into.
+    constexpr int kBandRows = 64;
+    for (auto& pictures : onPage)
+        std::stable_sort(pictures.begin(), pictures.end(),
+                         [&](std::size_t a, std::size_t b) { return layout.rects[a].y < layout.rects[b].y; });
+    out.pages.resize(layout.pages.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t p = next++; p < out.pages.size(); p = next++) {
+            const int page = static_cast<int>(p), height = layout.pages[p].h;
+            PackedPage packed{layout.pages[p].w, height, {}};
+            std::vector<std::pair<std::size_t, art::Canvas>> reaching; // pictures unpacked for this band and on
+            std::size_t taken = 0;
+            for (int top = 0; top < height; top += kBandRows) {
+                const int rows = std::min(kBandRows, height - top);
+                art::Canvas band = art::blankRows(layout, page, top, rows);
+                // A rect's border is a row above and below it.
+                for (; taken < onPage[p].size() && layout.rects[onPage[p][taken]].y - 1 < top + rows; ++taken) {
+                    reaching.emplace_back(onPage[p][taken], art::Canvas());
+                    unpackPage(slots[onPage[p][taken]].picture->pixels, reaching.back().second);
+                }
+                for (const auto& [i, picture] : reaching)
+                    if (picture.width() > 0) art::placePicture(band, picture, layout.rects[i], top);
+                std::erase_if(reaching, [&](const auto& r) {
+                    return layout.rects[r.first].y + layout.rects[r.first].h + 1 <= top + rows;
+                });
+                packed.runs += packPage(band).runs;
+            }
+            packed.runs.shrink_to_fit();
+            out.pages[p] = std::move(packed);
+        }
+    };
+    threads = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max<std::size_t>(1, out.pages.size())));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (auto& t : pool)
+        t.join();
     return out;
+}
+
+PackedArt packArt(art::PaintedArt painted, int pageSize) {
+    std::vector<std::vector<PaintedPicture>> sprites(painted.sprites.size());
+    std::vector<PaintedPicture> backgrounds(painted.backgrounds.size());
+    for (std::size_t n = 0; n < painted.sprites.size(); ++n)
+        for (art::Canvas& frame : painted.sprites[n]) {
+            sprites[n].push_back(trimFrame(frame));
+            frame = art::Canvas(); // the whole frame is not needed again: the art is held once while it is packed
+        }
+    for (std::size_t b = 0; b < painted.backgrounds.size(); ++b)
+        if (painted.backgrounds[b].width() > 0) {
+            backgrounds[b] = wholePicture(painted.backgrounds[b]);
+            painted.backgrounds[b] = art::Canvas();
+        }
+    return packPictures(sprites, backgrounds, pageSize, std::max(1u, std::thread::hardware_concurrency()));
 }
 
 std::string artCacheKey(const eng::Registry& registry) {
@@ -233,12 +286,24 @@ std::optional<PackedArt> loadArtCache(const std::filesystem::path& folder, const
         if (registry.sprite(n) && art.sprites[n].empty()) return std::nullopt;
     for (int n = 0; n < registry.backgroundCapacity(); ++n)
         if (registry.background(n) && art.backgrounds[n].frameW <= 0) return std::nullopt;
-    // The pages stay packed until first drawn; a page whose runs do not fill it is damage, found here.
-    for (int p = 0; p < pages; ++p) {
-        auto bytes = eng::files::readText(dir / ("page" + std::to_string(p) + ".pixels"), 1u << 30);
-        if (!bytes || !walkRuns(*bytes, pixelCount(art.pages[p]), nullptr)) return std::nullopt;
-        art.pages[p].runs = std::move(*bytes);
-    }
+    // The pages stay packed until first drawn; a page whose runs do not fill it is damage, found here. They are
+    // read on a few threads at once: this is most of a start's wait for its first frame.
+    std::atomic<int> next{0};
+    std::atomic<bool> whole{true};
+    auto read = [&] {
+        for (int p = next++; p < pages && whole; p = next++) {
+            auto bytes = eng::files::readText(dir / ("page" + std::to_string(p) + ".pixels"), 1u << 30);
+            if (!bytes || !walkRuns(*bytes, pixelCount(art.pages[p]), nullptr)) whole = false;
+            else art.pages[p].runs = std::move(*bytes);
+        }
+    };
+    std::vector<std::thread> readers;
+    for (int t = 1; t < std::min(4, pages); ++t)
+        readers.emplace_back(read);
+    read();
+    for (std::thread& t : readers)
+        t.join();
+    if (!whole) return std::nullopt;
     return art;
 }
 

@@ -43,9 +43,27 @@ struct PackedArt {
     std::vector<AtlasFrame> backgrounds;          // by background number
 };
 
-// Takes the painted art and lets each picture go as soon as it is packed.
-PackedArt packArt(art::PaintedArt painted, int pageSize);
 PackedPage packPage(const art::Canvas& page);
+
+// A painted sprite frame or background as it waits for its place in the atlas: the box of its painted pixels
+// with their transparent neighbours' colour bled in, kept packed (a few hundred pictures held whole would cost
+// far more than the pages they go onto).
+struct PaintedPicture {
+    PackedPage pixels;
+    int x = 0, y = 0;           // where the box starts in the frame
+    int frameW = 0, frameH = 0; // the whole frame
+    art::GlyphMetrics ink;
+};
+// A sprite frame trimmed to its painted box (an empty frame keeps one transparent pixel).
+PaintedPicture trimFrame(const art::Canvas& frame);
+// A background, whole.
+PaintedPicture wholePicture(const art::Canvas& background);
+// The pictures laid out on atlas pages of pageSize and each page packed, `threads` pages at a time; `sprites`
+// by sprite number and frame, `backgrounds` by number (a picture of width 0 is no background).
+PackedArt packPictures(const std::vector<std::vector<PaintedPicture>>& sprites,
+                       const std::vector<PaintedPicture>& backgrounds, int pageSize, unsigned threads = 2);
+// Takes the painted art and lets each picture go as soon as it is trimmed.
+PackedArt packArt(art::PaintedArt painted, int pageSize);
 
 // The key of the art of a registry drawn by this program; "" when the program cannot be identified (then
 // nothing is cached).

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/art/atlas.hpp"
 #include "platform/engine/registry.hpp"
 
 namespace desktop {
@@ -41,30 +42,43 @@ int SdlRenderer::atlasPageSize() const {
 
 void SdlRenderer::loadArt(const art::PaintedArt& painted) { loadArt(packArt(painted, atlasPageSize())); }
 
-void SdlRenderer::loadArt(PackedArt packed) {
-    for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
-    pages_.assign(packed.pages.size(), nullptr);
-    pageModes_.assign(packed.pages.size(), SDL_ScaleModeNearest);
+void SdlRenderer::releasePages() {
+    for (SDL_Texture* t : pages_)
+        SDL_DestroyTexture(t);
+    pages_.clear();
+    packedPages_.clear();
+    pageModes_.clear();
     whiteUv_.clear();
-    std::vector<std::pair<int, int>> pageSizes;
-    for (const PackedPage& page : packed.pages) {
-        pageSizes.push_back({page.width, page.height});
-        // The white square's middle, so that filtering never reaches past it.
-        float w = static_cast<float>(page.width), h = static_cast<float>(page.height);
-        whiteUv_.push_back({(packed.whiteX + 1.5f) / w, (packed.whiteY + 1.5f) / h, 1.0f / w, 1.0f / h});
+    pageSizes_.clear();
+}
+
+void SdlRenderer::addPageSize(int w, int h, int whiteX, int whiteY) {
+    pageSizes_.push_back({w, h});
+    pageModes_.push_back(SDL_ScaleModeNearest);
+    // The white square's middle, so that filtering never reaches past it.
+    float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    whiteUv_.push_back({(whiteX + 1.5f) / fw, (whiteY + 1.5f) / fh, 1.0f / fw, 1.0f / fh});
+}
+
+SdlRenderer::FrameRef SdlRenderer::refOf(const AtlasFrame& f) const {
+    FrameRef r;
+    static_cast<AtlasFrame&>(r) = f;
+    if (f.page >= 0 && f.page < static_cast<int>(pageSizes_.size())) {
+        float pw = static_cast<float>(pageSizes_[f.page].first), ph = static_cast<float>(pageSizes_[f.page].second);
+        r.uv = {f.ax / pw, f.ay / ph, f.w / pw, f.h / ph};
+    } else {
+        r.page = -1;
     }
+    return r;
+}
+
+void SdlRenderer::loadArt(PackedArt packed) {
+    painting_.reset();
+    releasePages();
+    pages_.assign(packed.pages.size(), nullptr);
+    for (const PackedPage& page : packed.pages)
+        addPageSize(page.width, page.height, packed.whiteX, packed.whiteY);
     packedPages_ = std::move(packed.pages);
-    auto refOf = [&](const AtlasFrame& f) {
-        FrameRef r;
-        static_cast<AtlasFrame&>(r) = f;
-        if (f.page >= 0 && f.page < static_cast<int>(pageSizes.size())) {
-            float pw = static_cast<float>(pageSizes[f.page].first), ph = static_cast<float>(pageSizes[f.page].second);
-            r.uv = {f.ax / pw, f.ay / ph, f.w / pw, f.h / ph};
-        } else {
-            r.page = -1;
-        }
-        return r;
-    };
     sprites_.assign(packed.sprites.size(), {});
     for (std::size_t n = 0; n < packed.sprites.size(); ++n)
         for (const AtlasFrame& f : packed.sprites[n]) sprites_[n].push_back(refOf(f));
@@ -72,23 +86,120 @@ void SdlRenderer::loadArt(PackedArt packed) {
     for (const AtlasFrame& f : packed.backgrounds) backgrounds_.push_back(refOf(f));
 }
 
+void SdlRenderer::loadArt(std::unique_ptr<ArtBuilder> painting) {
+    releasePages();
+    sprites_.assign(painting->spriteCount(), {});
+    backgrounds_.assign(painting->backgroundCount(), {});
+    painting_ = std::move(painting);
+    paintedMs_ = 0;
+    // Plain shapes need a page with the white square from the first frame on.
+    addPages({});
+}
+
+std::vector<AtlasFrame> SdlRenderer::addPages(const std::vector<const PaintedPicture*>& pictures) {
+    std::vector<art::PictureSize> sizes;
+    for (const PaintedPicture* p : pictures)
+        sizes.push_back({p->pixels.width, p->pixels.height});
+    if (sizes.empty()) sizes.push_back({1, 1}); // no picture: a page for the white square alone
+    art::AtlasLayout layout = art::layoutAtlas(sizes, atlasPageSize());
+    const int first = static_cast<int>(pages_.size());
+    for (int p = 0; p < static_cast<int>(layout.pages.size()); ++p) {
+        art::Canvas page = art::blankPage(layout, p);
+        art::Canvas picture;
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            if (layout.rects[i].page == p && unpackPage(pictures[i]->pixels, picture))
+                art::placePicture(page, picture, layout.rects[i]);
+        pages_.push_back(uploadPage(page));
+        packedPages_.emplace_back();
+        addPageSize(page.width(), page.height(), layout.white.x, layout.white.y);
+    }
+    std::vector<AtlasFrame> frames;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const art::AtlasRect& r = layout.rects[i];
+        const PaintedPicture& pic = *pictures[i];
+        AtlasFrame f;
+        f.page = r.page < 0 ? -1 : first + r.page, f.ax = r.x, f.ay = r.y, f.w = r.w, f.h = r.h;
+        f.x = pic.x, f.y = pic.y, f.frameW = pic.frameW, f.frameH = pic.frameH;
+        f.inkLeft = pic.ink.left, f.inkWidth = pic.ink.width;
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+void SdlRenderer::ensureSprite(int sprite) {
+    if (!painting_ || sprite < 0 || sprite >= static_cast<int>(sprites_.size()) || !sprites_[sprite].empty()) return;
+    const std::vector<PaintedPicture>& frames = painting_->sprite(sprite);
+    if (frames.empty()) return;
+    std::vector<const PaintedPicture*> pictures;
+    for (const PaintedPicture& f : frames)
+        pictures.push_back(&f);
+    for (const AtlasFrame& f : addPages(pictures))
+        sprites_[sprite].push_back(refOf(f));
+}
+
+void SdlRenderer::ensureBackground(int background) {
+    if (!painting_ || background < 0 || background >= static_cast<int>(backgrounds_.size()) ||
+        backgrounds_[background].frameW > 0)
+        return;
+    const PaintedPicture& picture = painting_->background(background);
+    if (picture.pixels.width <= 0) return;
+    AtlasFrame f = addPages({&picture})[0];
+    f.inkLeft = 0, f.inkWidth = 1; // as in the atlas: a background is no character of a font
+    backgrounds_[background] = refOf(f);
+}
+
+void SdlRenderer::finishArt() {
+    if (!painting_ || !painting_->waitUntilFinished()) return;
+    const double ms = painting_->millisecondsTaken();
+    loadArt(painting_->take());
+    paintedMs_ = ms;
+}
+
+void SdlRenderer::prepareArt(const RecordedFrame& frame) {
+    if (!painting_) return;
+    if (painting_->finished()) {
+        finishArt();
+        return;
+    }
+    for (const DrawCmd& c : frame.cmds) {
+        switch (c.kind) {
+        case CmdKind::Sprite:
+        case CmdKind::SpriteStretched:
+            if (!loose_.contains(c.sprite)) ensureSprite(c.sprite);
+            break;
+        case CmdKind::Background:
+            ensureBackground(frame.layers[c.extra].background);
+            break;
+        case CmdKind::Text:
+            if (const eng::FontInfo* f = registry_ ? registry_->font(frame.texts[c.extra].style.font) : nullptr)
+                ensureSprite(f->sprite);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+SDL_Texture* SdlRenderer::uploadPage(const art::Canvas& pixels) {
+    SDL_Texture* t = SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       pixels.width(), pixels.height());
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, pixels.pixels().data(), pixels.width() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // Unturned, unscaled sprites are drawn on whole pixels, where the nearest texel is exact (and far cheaper on a
+    // renderer without a graphics card); the others are filtered. One texture serves both: the batch sets its
+    // sampling before it draws.
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return t;
+}
+
 SDL_Texture* SdlRenderer::pageTexture(int page) {
     if (pages_[page]) return pages_[page];
     PackedPage& packed = packedPages_[page];
     art::Canvas pixels;
     if (!packed.runs.empty() && unpackPage(packed, pixels)) {
-        SDL_Texture* t = SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           pixels.width(), pixels.height());
-        if (t) {
-            SDL_UpdateTexture(t, nullptr, pixels.pixels().data(), pixels.width() * 4);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            // Unturned, unscaled sprites are drawn on whole pixels, where the nearest texel is exact (and far
-            // cheaper on a renderer without a graphics card); the others are filtered. One texture serves both:
-            // the batch sets its sampling before it draws.
-            SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-            pageModes_[page] = SDL_ScaleModeNearest;
-        }
-        pages_[page] = t;
+        pages_[page] = uploadPage(pixels);
+        pageModes_[page] = SDL_ScaleModeNearest;
     }
     // Tried once: a page that cannot be made stays blank rather than being unpacked again every frame.
     packed = PackedPage();
@@ -182,6 +293,8 @@ double SdlRenderer::lineWidth(int font, std::string_view line) const {
     const eng::FontInfo* f = registry_ ? registry_->font(font) : nullptr;
     if (f && f->sprite >= 0) {
         if (!f->proportional || sprites_.empty()) return Renderer::lineWidth(font, line);
+        // A proportional font is measured by its painted characters: painted now if the art is still being made.
+        const_cast<SdlRenderer*>(this)->ensureSprite(f->sprite);
         const eng::SpriteInfo* info = registry_->sprite(f->sprite);
         if (!info) return 0;
         double w = 0;
@@ -228,6 +341,7 @@ void SdlRenderer::ensurePicture(int w, int h) {
 
 int SdlRenderer::renderPicture(double alpha) {
     const RecordedFrame& frame = list_.at(alpha);
+    prepareArt(frame);
     const FrameView& v = frame.view;
     ensurePicture(v.xport + v.wport, v.yport + v.hport);
     if (!picture_) return 0;

@@ -14,6 +14,7 @@
 
 #include "platform/art/painter.hpp"
 #include "platform/engine/renderer.hpp"
+#include "platform/sdl/art_builder.hpp"
 #include "platform/sdl/draw_list.hpp"
 #include "platform/sdl/packed_art.hpp"
 #include "platform/sdl/text.hpp"
@@ -33,8 +34,17 @@ public:
     // its texture and its packed form let go, so that the game holds only the pages it shows, and each once.
     void loadArt(PackedArt art);
     void loadArt(const art::PaintedArt& art);
+    // Draws the art as the builder paints it: what a frame shows before the atlas is made is painted then (see
+    // art_builder.hpp) onto pages of its own; the atlas takes over at the first frame after it is made.
+    void loadArt(std::unique_ptr<ArtBuilder> painting);
     int atlasPageSize() const;
     bool artLoaded() const { return !pages_.empty(); }
+    // The art is still being painted.
+    bool artPending() const { return painting_ != nullptr; }
+    // Waits for the atlas and takes it in.
+    void finishArt();
+    // How long the art took to paint and pack, once the atlas is in (0 before, and for art loaded whole).
+    double artPaintedMs() const { return paintedMs_; }
 
     // ---- eng::Renderer: recording ----
     void beginFrame(int color, bool clear) override;
@@ -82,11 +92,21 @@ private:
     };
     struct Batch;
     void ensurePicture(int w, int h);
+    // Before a frame is drawn while the art is painted: everything it shows painted, or the atlas taken in.
+    void prepareArt(const RecordedFrame& frame);
+    void ensureSprite(int sprite);
+    void ensureBackground(int background);
+    // Lays the pictures out on new pages of their own and uploads them; their frames, as on those pages.
+    std::vector<AtlasFrame> addPages(const std::vector<const PaintedPicture*>& pictures);
+    void addPageSize(int w, int h, int whiteX, int whiteY);
+    FrameRef refOf(const AtlasFrame& f) const;
+    void releasePages();
     void replay(const RecordedFrame& frame);
     const FrameRef* frameOf(int sprite, int frame) const;
     const FrameRef* backgroundOf(int background) const;
     void drawTextCmd(const RecordedFrame& f, const DrawCmd& c, Batch& batch);
     SDL_Texture* pageTexture(int page);
+    SDL_Texture* uploadPage(const art::Canvas& pixels);
 
     GameWindow& window_;
     std::unique_ptr<FontBook> fonts_;
@@ -98,6 +118,9 @@ private:
     std::vector<PackedPage> packedPages_;
     std::vector<SDL_ScaleMode> pageModes_;
     std::vector<SDL_FRect> whiteUv_;
+    std::vector<std::pair<int, int>> pageSizes_;
+    std::unique_ptr<ArtBuilder> painting_;
+    double paintedMs_ = 0;
     std::vector<std::vector<FrameRef>> sprites_;
     std::vector<FrameRef> backgrounds_;
     // Pictures read from files, by sprite number; drawn on their own, between the batches.

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/sdl/desktop_platform.hpp"
+#include "platform/sdl/packed_art.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "state/game.hpp"
 #include "tests/desktop/desktop_support.hpp"
@@ -31,6 +32,7 @@ TEST(DesktopGame, RunsTheRealGameAndItsScreenshotIsAPicture) {
     desk.attach(game.world);
     game.start();
     desk.run(game.world, [&] { game.step(); });
+    desk.finishStartUp(); // the music may still be rendering: the game never waits for it
 
     const desktop::DesktopReport& r = desk.report;
     // Three seconds at the intros' speeds (30 frames a second for the logo, 45 elsewhere).
@@ -38,6 +40,9 @@ TEST(DesktopGame, RunsTheRealGameAndItsScreenshotIsAPicture) {
     EXPECT_LE(r.logicFrames, 3 * 45 + 5) << "and never ran ahead of the wall clock";
     EXPECT_GE(r.presents, r.logicFrames / 2);
     EXPECT_EQ(r.tracksRendered, 10) << "a fresh data folder renders the music once";
+    EXPECT_FALSE(r.artFromCache);
+    EXPECT_GT(r.paintMs, 0) << "and paints the art, which is kept";
+    EXPECT_TRUE(desktop::loadArtCache(data.path / "cache" / "art", desktop::artCacheKey(game.registry), game.registry));
 
     std::filesystem::path shot = data.path / "check.png";
     ASSERT_TRUE(services.services().screenshots->save(shot));
@@ -78,6 +83,38 @@ TEST(DesktopAudio, PlaysStopsAndStreamsTheMusicOnTheDummyDevice) {
     EXPECT_EQ(audio.currentMusic(), -1);
     EXPECT_FALSE(Mix_PlayingMusic());
     audio.play(12345, false); // no such sound: nothing happens
+    EXPECT_TRUE(told.empty());
+}
+
+// The sounds are made while the game runs: an effect played before it is ready is made at once, a track asked for
+// before it is rendered is heard once it is, and one stopped before then is never heard.
+TEST(DesktopAudio, SoundsAskedForBeforeTheyAreMadeArePlayedWhenReady) {
+    gametest::TempFolder data;
+    eng::Registry reg;
+    reg.addSound({1, "sndTrackMainTheme", 2700});
+    reg.addSound({9, "sndTrackHappyEnding", 540});
+    reg.addSound({40, "sndExplosion1", 60});
+    std::vector<std::string> told;
+    desktop::SdlAudio audio([&](const std::string& m) { told.push_back(m); });
+    if (!audio.audible()) GTEST_SKIP() << "no audio driver here: " << (told.empty() ? "" : told[0]);
+    audio.load(std::make_unique<art::SoundPreparer>(reg, data.path, 1));
+    audio.play(40, false);
+    EXPECT_EQ(audio.effectsPlaying(), 1);
+    audio.play(1, true);
+    audio.stop(1); // the first track is stopped before it can be ready
+    audio.play(9, true);
+    for (int i = 0; i < 2000 && audio.currentMusic() != 9; ++i) {
+        audio.update();
+        SDL_Delay(10);
+    }
+    EXPECT_EQ(audio.currentMusic(), 9) << "the track is heard once rendered";
+    EXPECT_TRUE(Mix_PlayingMusic());
+    audio.finishLoading();
+    EXPECT_FALSE(audio.preparing());
+    EXPECT_EQ(audio.currentMusic(), 9) << "the stopped track did not take over when it was ready";
+    EXPECT_EQ(audio.tracksRendered(), 2);
+    audio.play(1, false);
+    EXPECT_EQ(audio.currentMusic(), 1) << "a ready track starts at once";
     EXPECT_TRUE(told.empty());
 }
 

@@ -1,15 +1,28 @@
 // The SDL renderer, drawing into its picture under a real (virtual) display: sprites through the view with
 // their origin, tint, turn and scale; shapes; text in a system font and in a sprite font; the layer over the
 // screen; the drawing between two logic frames; the PNG of the picture.
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/art/painter.hpp"
 #include "platform/engine/registry.hpp"
+#include "platform/sdl/art_builder.hpp"
 #include "tests/desktop/desktop_support.hpp"
 
 namespace {
 
-void paintWhite(art::Canvas& c, int, const eng::SpriteInfo&) { c.clear(art::kWhite); }
+void paintWhite(art::Canvas& c, int, const eng::SpriteInfo&) {
+    c.clear(art::kWhite);
+}
+// Holds up the thread that paints it until the test lets it go, so that the atlas cannot be made before then.
+std::atomic<bool> letGo{true};
+void paintWhenLetGo(art::Canvas& c, int, const eng::SpriteInfo&) {
+    while (!letGo)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    c.clear(art::kWhite);
+}
 // One-pixel squares of white and black: sampled sharp only the two show, filtered the greys between them.
 void paintChecker(art::Canvas& c, int, const eng::SpriteInfo&) {
     for (int y = 0; y < c.height(); ++y)
@@ -21,6 +34,7 @@ protected:
     void SetUp() override {
         SdlTest::SetUp();
         if (IsSkipped()) return;
+        art::registerPainter("sprTestWhenLetGo", paintWhenLetGo);
         art::registerPainter("sprTestWhiteSquare", paintWhite);
         art::registerPainter("sprTestWhiteBar", paintWhite);
         art::registerPainter("sprTestChecker", paintChecker);
@@ -143,6 +157,53 @@ TEST_F(DesktopRenderer, TextInAFontAndInTheDigitFont) {
     double w = renderer->lineWidth(digits, "12:34");
     EXPECT_GT(inkIn(600 - static_cast<int>(w / 2), 500, 600, 532), 50) << "centred on its anchor";
     EXPECT_GT(inkIn(600, 500, 600 + static_cast<int>(w / 2), 532), 50);
+}
+
+// On a first start the art is painted while the game runs: what a frame shows before the atlas is made is painted
+// for it, and the picture is the same as from the atlas.
+TEST_F(DesktopRenderer, ArtDrawnBeforeTheAtlasIsMadeLooksAsItDoesFromTheAtlas) {
+    const int digits = reg.addFont({-1, "fntDigits", 16, false, 477, '0', true, 1});
+    const double width = renderer->lineWidth(digits, "12:34");
+    auto scene = [&] {
+        begin();
+        renderer->drawSprite(0, 0, 300, 200, 1, 1, 0, 0x0000FF, 1);
+        renderer->drawSprite(2, 0, 500, 300, 2.5, 2.5, 30, 0xFFFFFF, 1); // filtered
+        renderer->drawRectangle(110, 10, 119, 19, 0x00FFFF, 1, false);
+        eng::TextStyle st;
+        st.font = digits;
+        st.color = 0xFFFFFF;
+        renderer->drawText(700, 500, {"12:34"}, st);
+        renderer->endFrame();
+        renderer->renderPicture(1);
+        return picture();
+    };
+    const desktoptest::Pixels fromPaintedArt = scene();
+
+    // The thread that paints is held up by a sprite that no frame shows.
+    reg.addSprite({3, "sprTestWhenLetGo", 1, 64, 64, 0, 0, 0, 0, 63, 63});
+    letGo = false;
+    renderer->loadArt(std::make_unique<desktop::ArtBuilder>(reg, renderer->atlasPageSize(), "", "", 1));
+    EXPECT_DOUBLE_EQ(renderer->lineWidth(digits, "12:34"), width) << "the digit font measures as painted";
+    const desktoptest::Pixels beforeTheAtlas = scene();
+    EXPECT_TRUE(renderer->artPending());
+    letGo = true;
+    renderer->finishArt();
+    EXPECT_FALSE(renderer->artPending());
+    const desktoptest::Pixels fromTheAtlas = scene();
+
+    ASSERT_EQ(beforeTheAtlas.px.size(), fromPaintedArt.px.size());
+    EXPECT_TRUE(beforeTheAtlas.near(200, 200, 255, 0, 0)) << "the sprite is not blank";
+    EXPECT_TRUE(beforeTheAtlas.near(10, 10, 255, 255, 0)) << "nor the rectangle";
+    // The same texels, at other places on other pages: a filtered edge may round a shade apart, no more.
+    auto apart = [](const desktoptest::Pixels& a, const desktoptest::Pixels& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.px.size(); ++i)
+            most = std::max({most, std::abs(a.px[i].r - b.px[i].r), std::abs(a.px[i].g - b.px[i].g),
+                             std::abs(a.px[i].b - b.px[i].b)});
+        return most;
+    };
+    EXPECT_LE(apart(beforeTheAtlas, fromPaintedArt), 2) << "the same picture before the atlas is made";
+    EXPECT_LE(apart(fromTheAtlas, fromPaintedArt), 2) << "and after";
 }
 
 TEST_F(DesktopRenderer, DrawsTheMomentBetweenTwoLogicFrames) {
