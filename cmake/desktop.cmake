@@ -1,6 +1,6 @@
-# The desktop backend: SDL2 for window, drawing, text, sound and input.
+# The desktop backend: SDL2 for window, drawing, sound and input (text is drawn in the game's own letters).
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_ttf SDL2_image fontconfig)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_image)
 find_package(Threads REQUIRED)
 
 file(GLOB_RECURSE SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp)

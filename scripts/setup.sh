@@ -1,6 +1,6 @@
 # Installs the Debian packages the game needs, only those missing. Sourced by scripts/play and scripts/test.
 tarnivo_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
-    libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core
+    libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
     xvfb xauth clang libclang-rt-14-dev)
 
 tarnivo_install_missing() {

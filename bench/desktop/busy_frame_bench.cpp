@@ -7,7 +7,6 @@
 // frame is bound by Mesa's cost per triangle (2,000 sprites of one pixel each already take about 3 ms there);
 // the renderer's own work (recording, matching the frames, building the batches) is a small share of it.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -44,7 +43,6 @@ struct BusyRoom {
 
     BusyRoom() {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        TTF_Init();
         art::registerPainter("sprBenchWalker", paintWalker);
         art::registerPainter("sprBenchTile", paintTile);
         art::registerPainter("sprBenchCoin", paintCoin);
@@ -65,7 +63,6 @@ struct BusyRoom {
     ~BusyRoom() {
         renderer.reset();
         window.reset();
-        TTF_Quit();
         SDL_Quit();
     }
 

@@ -1,7 +1,6 @@
 #include "platform/sdl/desktop_platform.hpp"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <ostream>
 
@@ -44,7 +43,6 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options, std::ostream& lo
         return;
     }
     sdlStarted_ = true;
-    if (TTF_Init() != 0) tell(std::string("Text cannot be drawn with fonts (") + TTF_GetError() + ").");
     WindowOptions wo;
     wo.vsync = options.vsync;
     wo.renderDriver = options.renderDriver;
@@ -69,7 +67,6 @@ DesktopPlatform::~DesktopPlatform() {
     renderer_.reset();
     window_.reset();
     if (sdlStarted_) {
-        if (TTF_WasInit()) TTF_Quit();
         SDL_Quit();
     }
 }

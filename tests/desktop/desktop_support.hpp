@@ -3,7 +3,6 @@
 // renderer, and the picture read back as pixels.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,12 +53,10 @@ protected:
     void SetUp() override {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
             GTEST_SKIP() << "no display: " << SDL_GetError();
-        TTF_Init();
     }
     void TearDown() override {
         renderer.reset();
         window.reset();
-        if (TTF_WasInit()) TTF_Quit();
         SDL_Quit();
     }
     // A window and its renderer, as the game makes them (no vsync, so tests do not wait for a screen).
