@@ -64,13 +64,17 @@ constexpr WrongMove kWorld3WrongMoves[] = {
     {"rooW3_Level10_7_1", "the trooper past the bank's slick left lying", "144 tap up", "", "0x03h01", 900},
     {"rooW3_Level10_7_1", "wading into the valley's second spike", "313 tap up", "", "00x0e08", 900},
     {"rooW3_Level10_7_1", "no jump over the pit on the last bank", "551 tap up", "", "00x0e08", 900},
-    // Level 22: the hero's own body lies just past the spikes: the jump over them comes down before it.
+    // Level 22: a spiked pit down the stair is jumped off the second step; the hero's own body lies just past the
+    // spikes: the jump over them comes down before it.
+    {"rooW3_Level10_6", "walking off the second step, into the stair's spiked pit", "79 tap up", "", "00x0e08", 800},
     {"rooW3_Level10_6", "no jump over the spikes before the body", "198 tap up", "", "00x0e08", 800},
     {"rooW3_Level10_6", "a jump off the stair's last step, over the rising trooper", "", "140 tap up\n", "0x03h01",
      800},
     {"rooW3_Level10_6", "the wreck left lying in the hammer form", "447 tap up", "", "0x03h01", 800},
     {"rooW3_Level10_6", "no jump over the new lord's ball", "545 tap up", "", "0x00c04", 800},
     // Level 21: each returning hammer is caught while it is lit; too soon, or never, and it falls behind the hero.
+    // The coins over the walkway are put back on a hop while the first hammer is on its way.
+    {"rooW3_Level10_5_1", "no hop through the coins over the walkway", "82 tap up", "", "0x00b02", 700},
     {"rooW3_Level10_5_1", "the first hammer never caught", "172 tap z", "", "0xh05h01", 700},
     {"rooW3_Level10_5_1", "a catch before the first hammer is lit", "172 tap z", "140 tap z\n", "0xh05h01", 700},
     {"rooW3_Level10_5_1", "the second hammer never caught", "356 tap z", "", "0xh05h01", 700},
