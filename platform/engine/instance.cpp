@@ -61,7 +61,7 @@ BBox Instance::bboxAt(double px, double py) const {
     double l = (s->bboxLeft - s->xorigin) * xs, r = (s->bboxRight + 1 - s->xorigin) * xs;
     double t = (s->bboxTop - s->yorigin) * ys, btm = (s->bboxBottom + 1 - s->yorigin) * ys;
     double angle = image_angle;
-    if (std::fmod(angle, 360.0) == 0.0) {
+    if (angle == 0.0 || std::fmod(angle, 360.0) == 0.0) {
         b.left = px + std::min(l, r);
         b.right = px + std::max(l, r);
         b.top = py + std::min(t, btm);

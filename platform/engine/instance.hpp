@@ -120,10 +120,8 @@ private:
     const ObjectType* type_ = nullptr;
     bool alive_ = true;
     bool active_ = true;
-    bool listedInGrid_ = false;
     bool shapeDirty_ = true;
-    int gridX0_ = 0, gridY0_ = 0, gridX1_ = -1, gridY1_ = -1; // cells it is listed in
-    bool bigInGrid_ = false; // listed among the boxes too large for cells
+    int gridRecord_ = -1;    // its record in the collision grid; -1 while not filed
     bool hovered_ = false;   // the pointer was over its mask last frame
     BBox box_;               // the collision box, valid while shapeDirty_ is false
 };

@@ -1,11 +1,16 @@
 #pragma once
 // A uniform grid of the collision boxes of a room's instances, so that a collision query looks only at the
-// instances near its area instead of every instance of the room. Instances are re-filed only when their box
-// leaves the cells it was filed in; boxes too large for cells are kept in one list that every query reads.
+// instances near its area instead of every instance of the room.
+//
+// Each filed instance has a record of its own (its box, id, object and cells) in one dense table, so that a
+// query reads the boxes it tests without touching the instances themselves. A cell lists its instances by
+// (object number, record) in ascending order: a query for one family of objects reads a crowded cell only
+// where its objects stand in it, so a pile of walking enemies costs nothing to a query for the ground or the
+// player. Instances are re-filed in cells only when their box leaves the cells it was filed in; boxes too
+// large for cells are kept in one list that every query reads.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/instance.hpp"
@@ -18,41 +23,78 @@ public:
     static constexpr double kCell = 128;
     static constexpr int kMaxCells = 64; // a box over more cells goes to the large list
 
+    // What the grid knows of one filed instance.
+    struct Record {
+        BBox box;
+        InstanceId id = 0;
+        Instance* inst = nullptr;
+        const ObjectType* type = nullptr;
+        int object = -1;
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1; // the cells it is listed in
+        bool big = false;                     // listed among the boxes too large for cells
+    };
+
     // Sizes the grid for a room; positions beyond its edges fall into the border cells.
     void reset(double width, double height);
     // Files the instance under its box (or re-files it after a move); an empty box unfiles it.
     void place(Instance& inst, const BBox& box);
     void remove(Instance& inst);
 
-    // Calls fn(Instance&) once for every filed instance of the object family `object` (kAllObjects for any)
-    // whose cells meet the area (a superset of those whose boxes overlap it; callers test the boxes). Each cell
-    // entry carries its instance's object and first cell, so that instances of other objects are passed over,
-    // and an instance filed in several cells reported once, without touching the instances themselves.
-    template <class F> void query(const BBox& area, int object, F&& fn) const {
-        for (Instance* i : big_)
-            if (inFamily(*i->type_, object)) fn(*i);
-        if (area.empty) return;
+    // Calls fn(const Record&) once for every filed instance of `family` (the ascending object numbers of a
+    // family; nullptr for every object) whose cells meet the area: a superset of those whose boxes overlap
+    // it, so callers test the record's box. The order of the calls is not creation order.
+    template <class F> void query(const BBox& area, const std::vector<int>* family, F&& fn) const {
+        for (std::uint32_t s : big_)
+            if (!family || std::binary_search(family->begin(), family->end(), recs_[s].object)) fn(recs_[s]);
+        if (area.empty || (family && family->empty())) return;
         int x0, y0, x1, y1;
         cellsOf(area, x0, y0, x1, y1);
         for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx)
-                for (const Entry& e : cells_[static_cast<std::size_t>(cy) * cols_ + cx])
-                    // an instance is reported from the first of its cells that the area meets
-                    if ((e.x0 == cx || cx == x0) && (e.y0 == cy || cy == y0) && inFamily(*e.type, object))
-                        fn(*e.inst);
+            for (int cx = x0; cx <= x1; ++cx) {
+                const std::vector<std::uint64_t>& cell = cells_[static_cast<std::size_t>(cy) * cols_ + cx];
+                // an instance is reported from the first of its cells that the area meets
+                auto visit = [&](std::uint64_t key) {
+                    const Record& r = recs_[slotOf(key)];
+                    if ((r.x0 == cx || cx == x0) && (r.y0 == cy || cy == y0)) fn(r);
+                };
+                if (!family) {
+                    for (std::uint64_t key : cell) visit(key);
+                } else if (cell.size() <= kReadWhole) {
+                    for (std::uint64_t key : cell)
+                        if (std::binary_search(family->begin(), family->end(), objectOf(key))) visit(key);
+                } else {
+                    eachOfFamily(cell, *family, visit);
+                }
+            }
     }
 
 private:
-    struct Entry {
-        Instance* inst;
-        const ObjectType* type;
-        int x0, y0; // the instance's first cell
-    };
-    static bool inFamily(const ObjectType& type, int object) {
-        if (object == kAllObjects) return true;
-        for (int a : type.ancestors)
-            if (a == object) return true;
-        return false;
+    // A cell holding at most this many instances is read whole; a larger one by the runs of the family's objects.
+    static constexpr std::size_t kReadWhole = 16;
+
+    static std::uint64_t keyOf(int object, std::uint32_t slot) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(object)) << 32) | slot;
+    }
+    static int objectOf(std::uint64_t key) { return static_cast<int>(key >> 32); }
+    static std::uint32_t slotOf(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+
+    // Visits the cell's entries of the family's objects: the cell and the family are both ascending, so each
+    // step leaps to the next object that both hold.
+    template <class V>
+    static void eachOfFamily(const std::vector<std::uint64_t>& cell, const std::vector<int>& family, V& visit) {
+        auto it = cell.begin();
+        auto member = family.begin();
+        while (member != family.end()) {
+            it = std::lower_bound(it, cell.end(), keyOf(*member, 0));
+            if (it == cell.end()) return;
+            const int object = objectOf(*it);
+            if (object != *member) {
+                member = std::lower_bound(member, family.end(), object);
+                continue;
+            }
+            for (; it != cell.end() && objectOf(*it) == object; ++it) visit(*it);
+            ++member;
+        }
     }
 
     // The cell a coordinate falls in, one border cell before the room's edge: floor(v / kCell) + 1, clamped.
@@ -75,11 +117,15 @@ private:
         x1 = std::max(x0, col(b.right - 1e-9));
         y1 = std::max(y0, row(b.bottom - 1e-9));
     }
-    void unfile(Instance& inst);
+    std::vector<std::uint64_t>& cellAt(int cx, int cy) { return cells_[static_cast<std::size_t>(cy) * cols_ + cx]; }
+    void listIn(std::uint32_t slot);   // adds the record to its cells (or the large list)
+    void unlist(std::uint32_t slot);   // takes it out of them
 
     int cols_ = 1, rows_ = 1;
-    std::vector<std::vector<Entry>> cells_{1};
-    std::vector<Instance*> big_;
+    std::vector<std::vector<std::uint64_t>> cells_{1}; // per cell, ascending (object, record) keys
+    std::vector<Record> recs_;                           // by record number; a free record has no instance
+    std::vector<std::uint32_t> free_;                    // records to use again
+    std::vector<std::uint32_t> big_;                     // the records of the boxes too large for cells
 };
 
 } // namespace eng

@@ -172,6 +172,7 @@ private:
     void leaveRoom();
     void compact();
     bool familyMember(const Instance& inst, int object) const;
+    const std::vector<int>* familyFor(int object) const; // the family a query names; nullptr for all
     template <class Pred> Instance* firstMatching(const BBox& area, int object, const Instance* notMe, Pred pred) const;
     void runCollisions();
 
