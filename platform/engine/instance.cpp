@@ -21,6 +21,10 @@ void Instance::depthChanged() {
     if (world_) world_->drawOrderStale_ = true;
 }
 
+void Instance::solidChanged() {
+    if (world_) world_->grid_.setSolid(*this, solid);
+}
+
 void Instance::velocityChanged() {
     double h = hspeed, v = vspeed;
     double s = std::hypot(h, v);

@@ -35,6 +35,7 @@ class Instance {
     void velocityChanged();
     void polarChanged();
     void depthChanged();
+    void solidChanged();
 
 public:
     Instance();
@@ -77,7 +78,7 @@ public:
 
     // --- flags ---
     bool visible = true;
-    bool solid = false;
+    Prop<bool, &Instance::solidChanged> solid{this, false}; // the collision grid keeps the solid apart
     bool persistent = false;
     Prop<double, &Instance::depthChanged> depth{this, 0.0}; // the draw order is sorted again when one changes
 

@@ -10,7 +10,7 @@ void SpatialGrid::listIn(std::uint32_t slot) {
         big_.push_back(slot);
         return;
     }
-    const std::uint64_t key = keyOf(r.object, slot);
+    const std::uint64_t key = keyOf(r, slot);
     for (int cy = r.y0; cy <= r.y1; ++cy)
         for (int cx = r.x0; cx <= r.x1; ++cx) {
             std::vector<std::uint64_t>& c = cellAt(cx, cy);
@@ -28,7 +28,7 @@ void SpatialGrid::unlist(std::uint32_t slot) {
         }
         return;
     }
-    const std::uint64_t key = keyOf(r.object, slot);
+    const std::uint64_t key = keyOf(r, slot);
     for (int cy = r.y0; cy <= r.y1; ++cy)
         for (int cx = r.x0; cx <= r.x1; ++cx) {
             std::vector<std::uint64_t>& c = cellAt(cx, cy);
@@ -64,7 +64,7 @@ void SpatialGrid::place(Instance& inst, const BBox& box) {
         slot = static_cast<std::uint32_t>(recs_.size());
         recs_.emplace_back();
     }
-    recs_[slot] = Record{box, inst.id, &inst, inst.type_, inst.type_->number, x0, y0, x1, y1, big};
+    recs_[slot] = Record{box, inst.id, &inst, inst.type_, inst.type_->number, x0, y0, x1, y1, big, inst.solid};
     inst.gridRecord_ = static_cast<int>(slot);
     listIn(slot);
 }
@@ -76,6 +76,15 @@ void SpatialGrid::remove(Instance& inst) {
     recs_[slot] = Record{};
     free_.push_back(slot);
     inst.gridRecord_ = -1;
+}
+
+void SpatialGrid::setSolid(Instance& inst, bool solid) {
+    if (inst.gridRecord_ < 0) return;
+    const auto slot = static_cast<std::uint32_t>(inst.gridRecord_);
+    if (recs_[slot].solid == solid) return;
+    unlist(slot);
+    recs_[slot].solid = solid;
+    listIn(slot);
 }
 
 void SpatialGrid::reset(double width, double height) {

@@ -2,11 +2,11 @@
 // A uniform grid of the collision boxes of a room's instances, so that a collision query looks only at the
 // instances near its area instead of every instance of the room.
 //
-// Each filed instance has a record of its own (its box, id, object and cells) in one dense table, so that a
-// query reads the boxes it tests without touching the instances themselves. A cell lists its instances by
-// (object number, record) in ascending order: a query for one family of objects reads a crowded cell only
-// where its objects stand in it, so a pile of walking enemies costs nothing to a query for the ground or the
-// player. Instances are re-filed in cells only when their box leaves the cells it was filed in; boxes too
+// Each filed instance has a record of its own (its box, id, object, solidity and cells) in one dense table, so
+// that a query reads the boxes it tests without touching the instances themselves. A cell lists its solid
+// instances first, then the others, each part by (object number, record) in ascending order: a query for one
+// family of objects, or for solid ones only, reads a crowded cell only where those stand in it, so a pile of
+// walking enemies costs nothing to a query for the ground or the player. Instances are re-filed in cells only when their box leaves the cells it was filed in; boxes too
 // large for cells are kept in one list that every query reads.
 #include <algorithm>
 #include <cmath>
@@ -32,6 +32,18 @@ public:
         int object = -1;
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1; // the cells it is listed in
         bool big = false;                     // listed among the boxes too large for cells
+        bool solid = false;
+    };
+
+    // The objects a query asks for: a family's ascending object numbers, and the same numbers as a set of bits.
+    struct Family {
+        const std::vector<int>* members = nullptr; // nullptr: every object
+        const std::vector<std::uint64_t>* bits = nullptr;
+        bool solidOnly = false; // only the instances that are solid
+        bool has(int object) const {
+            const std::size_t word = static_cast<std::uint32_t>(object) >> 6;
+            return word < bits->size() && ((*bits)[word] >> (object & 63) & 1) != 0;
+        }
     };
 
     // Sizes the grid for a room; positions beyond its edges fall into the border cells.
@@ -39,14 +51,17 @@ public:
     // Files the instance under its box (or re-files it after a move); an empty box unfiles it.
     void place(Instance& inst, const BBox& box);
     void remove(Instance& inst);
+    // Tells the grid that a filed instance became solid or stopped being solid.
+    void setSolid(Instance& inst, bool solid);
 
-    // Calls fn(const Record&) once for every filed instance of `family` (the ascending object numbers of a
-    // family; nullptr for every object) whose cells meet the area: a superset of those whose boxes overlap
-    // it, so callers test the record's box. The order of the calls is not creation order.
-    template <class F> void query(const BBox& area, const std::vector<int>* family, F&& fn) const {
+    // Calls fn(const Record&) once for every filed instance of the family whose cells meet the area: a superset
+    // of those whose boxes overlap it, so callers test the record's box. The order of the calls is not creation
+    // order.
+    template <class F> void query(const BBox& area, const Family& family, F&& fn) const {
+        const std::vector<int>* members = family.members;
         for (std::uint32_t s : big_)
-            if (!family || std::binary_search(family->begin(), family->end(), recs_[s].object)) fn(recs_[s]);
-        if (area.empty || (family && family->empty())) return;
+            if ((!members || family.has(recs_[s].object)) && (!family.solidOnly || recs_[s].solid)) fn(recs_[s]);
+        if (area.empty || (members && members->empty())) return;
         int x0, y0, x1, y1;
         cellsOf(area, x0, y0, x1, y1);
         for (int cy = y0; cy <= y1; ++cy)
@@ -57,13 +72,21 @@ public:
                     const Record& r = recs_[slotOf(key)];
                     if ((r.x0 == cx || cx == x0) && (r.y0 == cy || cy == y0)) fn(r);
                 };
-                if (!family) {
-                    for (std::uint64_t key : cell) visit(key);
-                } else if (cell.size() <= kReadWhole) {
-                    for (std::uint64_t key : cell)
-                        if (std::binary_search(family->begin(), family->end(), objectOf(key))) visit(key);
+                if (cell.empty()) continue;
+                if (cell.size() <= kReadWhole) {
+                    for (std::uint64_t key : cell) {
+                        if (family.solidOnly && key >= kNotSolid) break;
+                        if (!members || family.has(objectOf(key))) visit(key);
+                    }
+                    continue;
+                }
+                const auto solidEnd = std::lower_bound(cell.begin(), cell.end(), kNotSolid);
+                const auto end = family.solidOnly ? solidEnd : cell.end();
+                if (!members) {
+                    for (auto it = cell.begin(); it != end; ++it) visit(*it);
                 } else {
-                    eachOfFamily(cell, *family, visit);
+                    eachOfFamily(cell.begin(), solidEnd, 0, *members, visit);
+                    if (!family.solidOnly) eachOfFamily(solidEnd, cell.end(), kNotSolid, *members, visit);
                 }
             }
     }
@@ -72,27 +95,32 @@ private:
     // A cell holding at most this many instances is read whole; a larger one by the runs of the family's objects.
     static constexpr std::size_t kReadWhole = 16;
 
-    static std::uint64_t keyOf(int object, std::uint32_t slot) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(object)) << 32) | slot;
+    // A cell entry: not solid in the top bit (so the solid come first), then the object number and the record.
+    static constexpr std::uint64_t kNotSolid = std::uint64_t{1} << 63;
+    static std::uint64_t keyOf(int object, std::uint32_t slot, std::uint64_t solidity) {
+        return solidity | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(object)) << 32) | slot;
     }
-    static int objectOf(std::uint64_t key) { return static_cast<int>(key >> 32); }
+    static std::uint64_t keyOf(const Record& r, std::uint32_t slot) {
+        return keyOf(r.object, slot, r.solid ? 0 : kNotSolid);
+    }
+    static int objectOf(std::uint64_t key) { return static_cast<int>((key >> 32) & 0x7fffffff); }
     static std::uint32_t slotOf(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
 
-    // Visits the cell's entries of the family's objects: the cell and the family are both ascending, so each
-    // step leaps to the next object that both hold.
+    // Visits the entries of the family's objects in one part of a cell (all solid or all not): the part and the
+    // family are both ascending, so each step leaps to the next object that both hold.
+    using Entries = std::vector<std::uint64_t>::const_iterator;
     template <class V>
-    static void eachOfFamily(const std::vector<std::uint64_t>& cell, const std::vector<int>& family, V& visit) {
-        auto it = cell.begin();
+    static void eachOfFamily(Entries it, Entries end, std::uint64_t solidity, const std::vector<int>& family, V& visit) {
         auto member = family.begin();
         while (member != family.end()) {
-            it = std::lower_bound(it, cell.end(), keyOf(*member, 0));
-            if (it == cell.end()) return;
+            it = std::lower_bound(it, end, keyOf(*member, 0, solidity));
+            if (it == end) return;
             const int object = objectOf(*it);
             if (object != *member) {
                 member = std::lower_bound(member, family.end(), object);
                 continue;
             }
-            for (; it != cell.end() && objectOf(*it) == object; ++it) visit(*it);
+            for (; it != end && objectOf(*it) == object; ++it) visit(*it);
             ++member;
         }
     }
@@ -122,7 +150,7 @@ private:
     void unlist(std::uint32_t slot);   // takes it out of them
 
     int cols_ = 1, rows_ = 1;
-    std::vector<std::vector<std::uint64_t>> cells_{1}; // per cell, ascending (object, record) keys
+    std::vector<std::vector<std::uint64_t>> cells_{1}; // per cell, its entries ascending
     std::vector<Record> recs_;                           // by record number; a free record has no instance
     std::vector<std::uint32_t> free_;                    // records to use again
     std::vector<std::uint32_t> big_;                     // the records of the boxes too large for cells

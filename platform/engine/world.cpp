@@ -247,15 +247,31 @@ void World::flushGrid() const {
     dirty_.clear();
 }
 
-const std::vector<int>* World::familyFor(int object) const {
-    return object == kAllObjects ? nullptr : &registry_.familyOf(object);
+SpatialGrid::Family World::familyFor(int object) const {
+    static const std::vector<std::uint64_t> none;
+    if (object == kAllObjects) return {};
+    const std::vector<int>& members = registry_.familyOf(object);
+    if (members.empty()) return {&members, &none};
+    if (static_cast<int>(familyBits_.size()) <= object) familyBits_.resize(object + 1);
+    std::vector<std::uint64_t>& bits = familyBits_[object];
+    if (bits.empty()) {
+        bits.assign(static_cast<std::size_t>(members.back()) / 64 + 1, 0);
+        for (int m : members) bits[static_cast<std::size_t>(m) / 64] |= std::uint64_t{1} << (m % 64);
+    }
+    return {&members, &bits};
 }
 
 template <class Pred>
 Instance* World::firstMatching(const BBox& area, int object, const Instance* notMe, Pred pred) const {
+    return firstMatching(area, familyFor(object), notMe, pred);
+}
+
+template <class Pred>
+Instance* World::firstMatching(const BBox& area, const SpatialGrid::Family& family, const Instance* notMe,
+                               Pred pred) const {
     flushGrid();
     const SpatialGrid::Record* best = nullptr;
-    grid_.query(area, familyFor(object), [&](const SpatialGrid::Record& r) {
+    grid_.query(area, family, [&](const SpatialGrid::Record& r) {
         if ((best && r.id > best->id) || r.inst == notMe) return;
         if (pred(r) && r.inst->findable()) best = &r;
     });
@@ -277,8 +293,9 @@ Instance* World::instancePlace(const Instance& self, double px, double py, int o
 bool World::placeFree(const Instance& self, double px, double py) const {
     BBox box = self.bboxAt(px, py);
     if (box.empty) return true;
-    return !firstMatching(box, kAllObjects, &self,
-                          [&](const SpatialGrid::Record& r) { return r.box.overlaps(box) && r.inst->solid; });
+    SpatialGrid::Family solids;
+    solids.solidOnly = true;
+    return !firstMatching(box, solids, &self, [&](const SpatialGrid::Record& r) { return r.box.overlaps(box); });
 }
 
 bool World::placeEmpty(const Instance& self, double px, double py) const { return !placeMeeting(self, px, py, kAllObjects); }

@@ -147,7 +147,7 @@ struct Toucher : eng::Instance {
 
 // A room whose cells hold more than a handful of instances: a pile of one object on one spot, a pile beyond
 // the room's edges (where every position falls into the border cells), blocks of a family among them, boxes
-// scaled, turned and larger than many cells, and instances destroyed or deactivated.
+// scaled, turned and larger than many cells, solid and not in one pile, and instances destroyed or deactivated.
 Fixture crowdedWorld() {
     Fixture f;
     enginetest::addSquareSprite(f.reg, 0, 32);
@@ -163,7 +163,7 @@ Fixture crowdedWorld() {
     eng::World& w = *f.world;
     eng::Random rng(11);
     for (int i = 0; i < 60; ++i)
-        w.instanceCreate(300 + rng.random(40), 300 + rng.random(40), 20);
+        w.instanceCreate(300 + rng.random(40), 300 + rng.random(40), 20)->solid = i % 4 == 0;
     for (int i = 0; i < 40; ++i)
         w.instanceCreate(-900 + rng.random(300), 1500 + rng.random(300), 20);
     for (int i = 0; i < 50; ++i) {
@@ -198,10 +198,15 @@ TEST(EngineQueries, CrowdedCellsAndPilesGiveThePlainFirstInstance) {
     eng::Random rng(5);
     std::vector<eng::Instance*> all = w.instancesOf(eng::kAllObjects);
     auto* probe = w.first(1);
+    auto plainFree = [&](const eng::BBox& pb) {
+        return std::none_of(all.begin(), all.end(),
+                            [&](eng::Instance* i) { return i != probe && i->solid && i->bbox().overlaps(pb); });
+    };
     const int objects[] = {10, 11, 12, 20, 21, eng::kAllObjects};
     for (int round = 0; round < 300; ++round) {
-        // now and then an instance walks into (or out of) a pile
+        // now and then an instance walks into (or out of) a pile, or becomes solid or stops being solid
         eng::Instance* mover = all[static_cast<std::size_t>(rng.irandom(static_cast<int>(all.size()) - 1))];
+        if (round % 5 == 0) mover->solid = !mover->solid;
         if (round % 4 == 0 && mover->alive()) {
             mover->x = round % 8 == 0 ? 310 : -700;
             mover->y = round % 8 == 0 ? 310 : 1700;
@@ -220,10 +225,14 @@ TEST(EngineQueries, CrowdedCellsAndPilesGiveThePlainFirstInstance) {
             EXPECT_EQ(w.collisionRectangle(px - 40, py - 10, px + 40, py + 70, object, probe),
                       plainFirst(w, object, probe, [&](const eng::BBox& b) { return b.overlaps(rect); }));
         }
-        const bool plainFree = std::none_of(
-            all.begin(), all.end(), [&](eng::Instance* i) { return i != probe && i->solid && i->bbox().overlaps(pb); });
-        EXPECT_EQ(w.placeFree(*probe, px, py), plainFree) << "round " << round;
+        EXPECT_EQ(w.placeFree(*probe, px, py), plainFree(pb)) << "round " << round;
     }
+    // each instance of the pile becomes solid, or stops being solid, and back again
+    for (eng::Instance* i : w.instancesOf(20))
+        for (bool solid : {!i->solid, i->solid.get()}) {
+            i->solid = solid;
+            EXPECT_EQ(w.placeFree(*probe, i->x, i->y), plainFree(probe->bboxAt(i->x, i->y))) << i->id;
+        }
 }
 
 TEST(EngineQueries, CollisionEventsInACrowdComeInThePlainOrder) {
