@@ -17,7 +17,9 @@ BEGIN {
     columns = int(sqrt(count * w / h)); if (columns * columns < count * w / h) columns++
     rows = int((count + columns - 1) / columns)
     printf "[level]\nsize=3\nweather=0\nmusic=2\npowerup=-100\nwinmsg=\"\"\nwinicon=0\n"
-    for (k = 0; k < 3; k++) for (n = 0; n < 6; n++) printf "bg%d%s=0\n", n, substr("txy", k + 1, 1)
+    # a sky and one strip of scenery, the other layers empty
+    printf "bg0t=28\nbg1t=14\nbg2t=97\nbg3t=97\nbg4t=97\nbg5t=97\n"
+    for (k = 1; k < 3; k++) for (n = 0; n < 6; n++) printf "bg%d%s=0\n", n, substr("txy", k + 1, 1)
     printf "data=\"[%sobjLE_DummyPlayer%s,16200,2952", q, q
     for (i = 0; i < blocks; i++) printf ",%sobjLEP_GrassMidX8%s,%d,3000", q, q, i * 256
     for (i = 0; i < count; i++)
