@@ -4,6 +4,25 @@
 
 namespace eng {
 
+void SpatialGrid::Cell::insert(std::uint64_t key) {
+    keys.insert(std::lower_bound(keys.begin(), keys.end(), key), key);
+    const std::uint64_t group = groupOf(key);
+    auto run = std::lower_bound(runs.begin(), runs.end(), group, [](const Run& r, std::uint64_t g) { return r.group < g; });
+    if (run != runs.end() && run->group == group)
+        ++run->count;
+    else
+        runs.insert(run, Run{group, 1});
+}
+
+void SpatialGrid::Cell::erase(std::uint64_t key) {
+    auto pos = std::lower_bound(keys.begin(), keys.end(), key);
+    if (pos == keys.end() || *pos != key) return;
+    keys.erase(pos);
+    const std::uint64_t group = groupOf(key);
+    auto run = std::lower_bound(runs.begin(), runs.end(), group, [](const Run& r, std::uint64_t g) { return r.group < g; });
+    if (--run->count == 0) runs.erase(run);
+}
+
 void SpatialGrid::listIn(std::uint32_t slot) {
     Record& r = recs_[slot];
     if (r.big) {
@@ -13,8 +32,7 @@ void SpatialGrid::listIn(std::uint32_t slot) {
     const std::uint64_t key = keyOf(r, slot);
     for (int cy = r.y0; cy <= r.y1; ++cy)
         for (int cx = r.x0; cx <= r.x1; ++cx) {
-            std::vector<std::uint64_t>& c = cellAt(cx, cy);
-            c.insert(std::lower_bound(c.begin(), c.end(), key), key);
+            cellAt(cx, cy).insert(key);
         }
 }
 
@@ -31,9 +49,7 @@ void SpatialGrid::unlist(std::uint32_t slot) {
     const std::uint64_t key = keyOf(r, slot);
     for (int cy = r.y0; cy <= r.y1; ++cy)
         for (int cx = r.x0; cx <= r.x1; ++cx) {
-            std::vector<std::uint64_t>& c = cellAt(cx, cy);
-            auto pos = std::lower_bound(c.begin(), c.end(), key);
-            if (pos != c.end() && *pos == key) c.erase(pos);
+            cellAt(cx, cy).erase(key);
         }
 }
 

@@ -66,34 +66,47 @@ public:
         cellsOf(area, x0, y0, x1, y1);
         for (int cy = y0; cy <= y1; ++cy)
             for (int cx = x0; cx <= x1; ++cx) {
-                const std::vector<std::uint64_t>& cell = cells_[static_cast<std::size_t>(cy) * cols_ + cx];
+                const Cell& cell = cells_[static_cast<std::size_t>(cy) * cols_ + cx];
                 // an instance is reported from the first of its cells that the area meets
                 auto visit = [&](std::uint64_t key) {
                     const Record& r = recs_[slotOf(key)];
                     if ((r.x0 == cx || cx == x0) && (r.y0 == cy || cy == y0)) fn(r);
                 };
-                if (cell.empty()) continue;
-                if (cell.size() <= kReadWhole) {
-                    for (std::uint64_t key : cell) {
+                if (cell.keys.size() <= kReadWhole) {
+                    for (std::uint64_t key : cell.keys) {
                         if (family.solidOnly && key >= kNotSolid) break;
                         if (!members || family.has(objectOf(key))) visit(key);
                     }
                     continue;
                 }
-                const auto solidEnd = std::lower_bound(cell.begin(), cell.end(), kNotSolid);
-                const auto end = family.solidOnly ? solidEnd : cell.end();
-                if (!members) {
-                    for (auto it = cell.begin(); it != end; ++it) visit(*it);
-                } else {
-                    eachOfFamily(cell.begin(), solidEnd, 0, *members, visit);
-                    if (!family.solidOnly) eachOfFamily(solidEnd, cell.end(), kNotSolid, *members, visit);
+                // a crowded cell: only the runs of the objects asked for
+                std::size_t at = 0;
+                for (const Run& run : cell.runs) {
+                    if (family.solidOnly && run.group >= kNotSolid) break;
+                    if (!members || family.has(objectOf(run.group)))
+                        for (std::size_t k = at; k < at + run.count; ++k) visit(cell.keys[k]);
+                    at += run.count;
                 }
             }
     }
 
 private:
-    // A cell holding at most this many instances is read whole; a larger one by the runs of the family's objects.
+    // A cell holding at most this many instances is read whole; a larger one by the runs of the asked objects.
     static constexpr std::size_t kReadWhole = 16;
+
+    // The entries of a cell in ascending order, and their runs: one for each solidity and object in it, in the
+    // same order, so that a query passes over a pile of other objects at the cost of one run.
+    struct Run {
+        std::uint64_t group; // the entries' solidity and object (their key without the record)
+        std::uint32_t count;
+    };
+    struct Cell {
+        std::vector<std::uint64_t> keys;
+        std::vector<Run> runs;
+        void insert(std::uint64_t key);
+        void erase(std::uint64_t key);
+    };
+    static std::uint64_t groupOf(std::uint64_t key) { return key & ~std::uint64_t{0xffffffff}; }
 
     // A cell entry: not solid in the top bit (so the solid come first), then the object number and the record.
     static constexpr std::uint64_t kNotSolid = std::uint64_t{1} << 63;
@@ -105,25 +118,6 @@ private:
     }
     static int objectOf(std::uint64_t key) { return static_cast<int>((key >> 32) & 0x7fffffff); }
     static std::uint32_t slotOf(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
-
-    // Visits the entries of the family's objects in one part of a cell (all solid or all not): the part and the
-    // family are both ascending, so each step leaps to the next object that both hold.
-    using Entries = std::vector<std::uint64_t>::const_iterator;
-    template <class V>
-    static void eachOfFamily(Entries it, Entries end, std::uint64_t solidity, const std::vector<int>& family, V& visit) {
-        auto member = family.begin();
-        while (member != family.end()) {
-            it = std::lower_bound(it, end, keyOf(*member, 0, solidity));
-            if (it == end) return;
-            const int object = objectOf(*it);
-            if (object != *member) {
-                member = std::lower_bound(member, family.end(), object);
-                continue;
-            }
-            for (; it != end && objectOf(*it) == object; ++it) visit(*it);
-            ++member;
-        }
-    }
 
     // The cell a coordinate falls in, one border cell before the room's edge: floor(v / kCell) + 1, clamped.
     // The cell size is a power of two, so the multiplication is exact; the floor is taken by hand, as the
@@ -145,12 +139,12 @@ private:
         x1 = std::max(x0, col(b.right - 1e-9));
         y1 = std::max(y0, row(b.bottom - 1e-9));
     }
-    std::vector<std::uint64_t>& cellAt(int cx, int cy) { return cells_[static_cast<std::size_t>(cy) * cols_ + cx]; }
+    Cell& cellAt(int cx, int cy) { return cells_[static_cast<std::size_t>(cy) * cols_ + cx]; }
     void listIn(std::uint32_t slot);   // adds the record to its cells (or the large list)
     void unlist(std::uint32_t slot);   // takes it out of them
 
     int cols_ = 1, rows_ = 1;
-    std::vector<std::vector<std::uint64_t>> cells_{1}; // per cell, its entries ascending
+    std::vector<Cell> cells_{1};
     std::vector<Record> recs_;                           // by record number; a free record has no instance
     std::vector<std::uint32_t> free_;                    // records to use again
     std::vector<std::uint32_t> big_;                     // the records of the boxes too large for cells
