@@ -7,7 +7,7 @@ namespace eng {
 void SpatialGrid::Cell::insert(std::uint64_t key) {
     keys.insert(std::lower_bound(keys.begin(), keys.end(), key), key);
     const std::uint64_t group = groupOf(key);
-    auto run = std::lower_bound(runs.begin(), runs.end(), group, [](const Run& r, std::uint64_t g) { return r.group < g; });
+    auto run = std::lower_bound(runs.begin(), runs.end(), group, byGroup);
     if (run != runs.end() && run->group == group)
         ++run->count;
     else
@@ -19,7 +19,7 @@ void SpatialGrid::Cell::erase(std::uint64_t key) {
     if (pos == keys.end() || *pos != key) return;
     keys.erase(pos);
     const std::uint64_t group = groupOf(key);
-    auto run = std::lower_bound(runs.begin(), runs.end(), group, [](const Run& r, std::uint64_t g) { return r.group < g; });
+    auto run = std::lower_bound(runs.begin(), runs.end(), group, byGroup);
     if (--run->count == 0) runs.erase(run);
 }
 

@@ -6,8 +6,9 @@
 // that a query reads the boxes it tests without touching the instances themselves. A cell lists its solid
 // instances first, then the others, each part by (object number, record) in ascending order: a query for one
 // family of objects, or for solid ones only, reads a crowded cell only where those stand in it, so a pile of
-// walking enemies costs nothing to a query for the ground or the player. Instances are re-filed in cells only when their box leaves the cells it was filed in; boxes too
-// large for cells are kept in one list that every query reads.
+// walking enemies costs nothing to a query for the ground or the player. Instances are re-filed in cells only
+// when their box leaves the cells it was filed in; boxes too large for cells are kept in one list that every
+// query reads.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -107,6 +108,7 @@ private:
         void erase(std::uint64_t key);
     };
     static std::uint64_t groupOf(std::uint64_t key) { return key & ~std::uint64_t{0xffffffff}; }
+    static bool byGroup(const Run& r, std::uint64_t group) { return r.group < group; }
 
     // A cell entry: not solid in the top bit (so the solid come first), then the object number and the record.
     static constexpr std::uint64_t kNotSolid = std::uint64_t{1} << 63;
