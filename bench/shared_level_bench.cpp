@@ -47,4 +47,31 @@ BENCHMARK(BM_SharedLevel)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
+// The largest level after ten seconds of play, as the desktop check plays it (bench/desktop/shared_level.sh):
+// 9,935 soldiers spread over the room have fallen to the ground along its foot and walk left, piling up at its
+// end; the hero stands at its right end.
+std::string walkedLevelRoom() {
+    std::string text = "size 16384 3072\n";
+    const int blocks = 64, count = 10000 - blocks - 1;
+    const double w = 15000, h = 2600;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(count * w / h)));
+    const int rows = (count + columns - 1) / columns;
+    for (int i = 0; i < blocks; ++i) text += "instance objLEP_GrassMidX8 " + std::to_string(i * 256) + " 3000\n";
+    for (int i = 0; i < count; ++i)
+        text += "instance objEnemy1 " + std::to_string(static_cast<int>((i % columns) * w / columns)) + " " +
+                std::to_string(static_cast<int>((i / columns) * h / rows)) + "\n";
+    text += "instance objPlayer 16200 2952\ninstance objController 0 0\n";
+    return text;
+}
+
+void BM_SharedLevelWalked(benchmark::State& state) {
+    gametest::GameFixture game;
+    game.setRoom(kRoom, walkedLevelRoom());
+    game.startIn(kRoom);
+    for (int i = 0; i < 450; ++i) game.game->step();
+    for (auto _ : state) game.game->step();
+    state.counters["instances"] = game.world().instanceCount();
+}
+BENCHMARK(BM_SharedLevelWalked)->Unit(benchmark::kMillisecond)->Iterations(45);
+
 } // namespace

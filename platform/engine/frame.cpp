@@ -337,7 +337,7 @@ void World::runCollisions() {
     flushGrid();
     const std::vector<Instance*>& colliders = handlers_[CollideList];
     std::size_t n = colliders.size();
-    std::vector<Instance*> others;
+    std::vector<std::pair<InstanceId, Instance*>> others; // by id: the order of the events
     for (std::size_t k = 0; k < n; ++k) {
         Instance& self = *colliders[k];
         if (!self.findable() || !self.type_->behaviour || self.type_->behaviour->collisions.empty()) continue;
@@ -348,11 +348,12 @@ void World::runCollisions() {
             BBox box = self.bbox();
             if (box.empty) continue;
             others.clear();
-            grid_.query(box, h.target, [&](Instance& o) {
-                if (&o != &self && o.findable() && o.bbox().overlaps(box)) others.push_back(&o);
+            grid_.query(box, familyFor(h.target), [&](const SpatialGrid::Record& r) {
+                if (r.inst != &self && r.box.overlaps(box)) others.emplace_back(r.id, r.inst);
             });
-            std::sort(others.begin(), others.end(), [](const Instance* a, const Instance* b) { return a->id < b->id; });
-            for (Instance* other : others) {
+            if (others.size() > 1) std::sort(others.begin(), others.end());
+            for (const auto& entry : others) {
+                Instance* other = entry.second;
                 if (!self.findable()) break;
                 if (!other->findable()) continue;
                 flushGrid();

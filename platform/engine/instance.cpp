@@ -22,6 +22,10 @@ void Instance::depthChanged() {
     if (world_ && depth != sortedDepth_) world_->drawOrderStale_ = true;
 }
 
+void Instance::solidChanged() {
+    if (world_) world_->grid_.setSolid(*this, solid);
+}
+
 void Instance::velocityChanged() {
     double h = hspeed, v = vspeed;
     double s = std::hypot(h, v);
@@ -50,38 +54,56 @@ int Instance::imageNumber() const {
 
 BBox Instance::bbox() const { return shapeDirty_ ? bboxAt(x, y) : box_; }
 
-BBox Instance::bboxAt(double px, double py) const {
-    BBox b;
-    if (!world_) return b;
+void Instance::maskChanged() {
+    maskKnown_ = false;
+    shapeChanged();
+}
+
+void Instance::knowMask() const {
+    maskEmpty_ = true;
+    maskKnown_ = world_ != nullptr;
+    if (!world_) return;
     int maskSprite = mask_index >= 0 ? mask_index.get() : sprite_index.get();
     const SpriteInfo* s = world_->registry().sprite(maskSprite);
-    if (!s || s->emptyMask()) return b;
+    if (!s || s->emptyMask()) return;
+    maskEmpty_ = false;
     double xs = image_xscale, ys = image_yscale;
     // corners of the mask relative to the origin, scaled
     double l = (s->bboxLeft - s->xorigin) * xs, r = (s->bboxRight + 1 - s->xorigin) * xs;
     double t = (s->bboxTop - s->yorigin) * ys, btm = (s->bboxBottom + 1 - s->yorigin) * ys;
     double angle = image_angle;
-    if (std::fmod(angle, 360.0) == 0.0) {
-        b.left = px + std::min(l, r);
-        b.right = px + std::max(l, r);
-        b.top = py + std::min(t, btm);
-        b.bottom = py + std::max(t, btm);
+    if (angle == 0.0 || std::fmod(angle, 360.0) == 0.0) {
+        maskLeft_ = std::min(l, r);
+        maskRight_ = std::max(l, r);
+        maskTop_ = std::min(t, btm);
+        maskBottom_ = std::max(t, btm);
     } else {
         // rotate the four corners counter-clockwise on screen and take their bounds
         double c = lengthdirX(1, angle), sn = -lengthdirY(1, angle);
         double xsArr[2] = {l, r}, ysArr[2] = {t, btm};
-        b.left = b.top = 1e300;
-        b.right = b.bottom = -1e300;
+        maskLeft_ = maskTop_ = 1e300;
+        maskRight_ = maskBottom_ = -1e300;
         for (double cx : xsArr)
             for (double cy : ysArr) {
                 double rx = cx * c + cy * sn;
                 double ry = -cx * sn + cy * c;
-                b.left = std::min(b.left, px + rx);
-                b.right = std::max(b.right, px + rx);
-                b.top = std::min(b.top, py + ry);
-                b.bottom = std::max(b.bottom, py + ry);
+                maskLeft_ = std::min(maskLeft_, rx);
+                maskRight_ = std::max(maskRight_, rx);
+                maskTop_ = std::min(maskTop_, ry);
+                maskBottom_ = std::max(maskBottom_, ry);
             }
     }
+}
+
+BBox Instance::bboxAt(double px, double py) const {
+    if (!maskKnown_) knowMask();
+    BBox b;
+    if (maskEmpty_) return b;
+    // Adding the position keeps the order of the corners, so the bounds of the moved corners are the moved bounds.
+    b.left = px + maskLeft_;
+    b.right = px + maskRight_;
+    b.top = py + maskTop_;
+    b.bottom = py + maskBottom_;
     b.empty = !(b.right > b.left && b.bottom > b.top);
     return b;
 }

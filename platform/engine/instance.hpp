@@ -32,9 +32,11 @@ struct BBox {
 class Instance {
     // Told by the built-in fields when they change (declared first: the fields below name them).
     void shapeChanged();
+    void maskChanged(); // the mask itself changed, not only where it stands
     void velocityChanged();
     void polarChanged();
     void depthChanged();
+    void solidChanged();
 
 public:
     Instance();
@@ -64,11 +66,11 @@ public:
     void motionAdd(double dir, double spd); // adds a motion vector to the current one
 
     // --- picture ---
-    Prop<int, &Instance::shapeChanged> sprite_index{this, -1};
-    Prop<int, &Instance::shapeChanged> mask_index{this, -1}; // -1: the sprite is the mask
-    Prop<double, &Instance::shapeChanged> image_xscale{this, 1.0};
-    Prop<double, &Instance::shapeChanged> image_yscale{this, 1.0};
-    Prop<double, &Instance::shapeChanged> image_angle{this, 0.0};
+    Prop<int, &Instance::maskChanged> sprite_index{this, -1};
+    Prop<int, &Instance::maskChanged> mask_index{this, -1}; // -1: the sprite is the mask
+    Prop<double, &Instance::maskChanged> image_xscale{this, 1.0};
+    Prop<double, &Instance::maskChanged> image_yscale{this, 1.0};
+    Prop<double, &Instance::maskChanged> image_angle{this, 0.0};
     double image_index = 0;
     double image_speed = 1;
     double image_alpha = 1;
@@ -77,7 +79,7 @@ public:
 
     // --- flags ---
     bool visible = true;
-    bool solid = false;
+    Prop<bool, &Instance::solidChanged> solid{this, false}; // the collision grid keeps the solid apart
     bool persistent = false;
     Prop<double, &Instance::depthChanged> depth{this, 0.0}; // the draw order is sorted again when one changes
 
@@ -120,13 +122,15 @@ private:
     const ObjectType* type_ = nullptr;
     bool alive_ = true;
     bool active_ = true;
-    bool listedInGrid_ = false;
     bool shapeDirty_ = true;
-    int gridX0_ = 0, gridY0_ = 0, gridX1_ = -1, gridY1_ = -1; // cells it is listed in
-    bool bigInGrid_ = false; // listed among the boxes too large for cells
+    int gridRecord_ = -1;    // its record in the collision grid; -1 while not filed
     bool hovered_ = false;   // the pointer was over its mask last frame
     double sortedDepth_ = 0; // its depth when the draw order was last sorted
     BBox box_;               // the collision box, valid while shapeDirty_ is false
+    // The mask's box around the origin (scaled and turned), valid while maskKnown_: a move only shifts it.
+    mutable double maskLeft_ = 0, maskTop_ = 0, maskRight_ = 0, maskBottom_ = 0;
+    mutable bool maskKnown_ = false, maskEmpty_ = true;
+    void knowMask() const;
 };
 
 } // namespace eng

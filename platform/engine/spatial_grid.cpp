@@ -4,22 +4,53 @@
 
 namespace eng {
 
-void SpatialGrid::unfile(Instance& inst) {
-    if (inst.bigInGrid_) {
-        std::erase(big_, &inst);
-        inst.bigInGrid_ = false;
-    } else if (inst.listedInGrid_) {
-        for (int cy = inst.gridY0_; cy <= inst.gridY1_; ++cy)
-            for (int cx = inst.gridX0_; cx <= inst.gridX1_; ++cx) {
-                auto& v = cells_[static_cast<std::size_t>(cy) * cols_ + cx];
-                auto pos = std::find_if(v.begin(), v.end(), [&](const Entry& e) { return e.inst == &inst; });
-                if (pos != v.end()) {
-                    *pos = v.back();
-                    v.pop_back();
-                }
-            }
+void SpatialGrid::Cell::insert(std::uint64_t key) {
+    keys.insert(std::lower_bound(keys.begin(), keys.end(), key), key);
+    const std::uint64_t group = groupOf(key);
+    auto run = std::lower_bound(runs.begin(), runs.end(), group, byGroup);
+    if (run != runs.end() && run->group == group)
+        ++run->count;
+    else
+        runs.insert(run, Run{group, 1});
+}
+
+void SpatialGrid::Cell::erase(std::uint64_t key) {
+    auto pos = std::lower_bound(keys.begin(), keys.end(), key);
+    if (pos == keys.end() || *pos != key) return;
+    keys.erase(pos);
+    const std::uint64_t group = groupOf(key);
+    auto run = std::lower_bound(runs.begin(), runs.end(), group, byGroup);
+    if (--run->count == 0) runs.erase(run);
+}
+
+void SpatialGrid::listIn(std::uint32_t slot) {
+    Record& r = recs_[slot];
+    if (r.big) {
+        big_.push_back(slot);
+        return;
     }
-    inst.listedInGrid_ = false;
+    const std::uint64_t key = keyOf(r, slot);
+    for (int cy = r.y0; cy <= r.y1; ++cy)
+        for (int cx = r.x0; cx <= r.x1; ++cx) {
+            cellAt(cx, cy).insert(key);
+        }
+}
+
+void SpatialGrid::unlist(std::uint32_t slot) {
+    Record& r = recs_[slot];
+    if (r.big) {
+        auto pos = std::find(big_.begin(), big_.end(), slot);
+        if (pos != big_.end()) {
+            *pos = big_.back();
+            big_.pop_back();
+        }
+        return;
+    }
+    const std::uint64_t key = keyOf(r, slot);
+    for (int cy = r.y0; cy <= r.y1; ++cy)
+        for (int cx = r.x0; cx <= r.x1; ++cx) {
+            cellAt(cx, cy).erase(key);
+        }
 }
 
 void SpatialGrid::place(Instance& inst, const BBox& box) {
@@ -29,39 +60,58 @@ void SpatialGrid::place(Instance& inst, const BBox& box) {
     }
     int x0, y0, x1, y1;
     cellsOf(box, x0, y0, x1, y1);
-    bool big = (static_cast<long>(x1) - x0 + 1) * (static_cast<long>(y1) - y0 + 1) > kMaxCells;
-    if (big) {
-        if (inst.bigInGrid_) return;
-        unfile(inst);
-        big_.push_back(&inst);
-        inst.bigInGrid_ = true;
-        inst.listedInGrid_ = true;
+    const bool big = (static_cast<long>(x1) - x0 + 1) * (static_cast<long>(y1) - y0 + 1) > kMaxCells;
+    if (inst.gridRecord_ >= 0) {
+        const auto slot = static_cast<std::uint32_t>(inst.gridRecord_);
+        Record& r = recs_[slot];
+        r.box = box;
+        if (big ? r.big : !r.big && x0 == r.x0 && y0 == r.y0 && x1 == r.x1 && y1 == r.y1) return; // same cells
+        unlist(slot);
+        r.big = big;
+        r.x0 = x0, r.y0 = y0, r.x1 = x1, r.y1 = y1;
+        listIn(slot);
         return;
     }
-    if (inst.listedInGrid_ && !inst.bigInGrid_ && x0 == inst.gridX0_ && y0 == inst.gridY0_ && x1 == inst.gridX1_ &&
-        y1 == inst.gridY1_)
-        return; // still in the same cells
-    unfile(inst);
-    for (int cy = y0; cy <= y1; ++cy)
-        for (int cx = x0; cx <= x1; ++cx)
-            cells_[static_cast<std::size_t>(cy) * cols_ + cx].push_back(Entry{&inst, inst.type_, x0, y0});
-    inst.gridX0_ = x0;
-    inst.gridY0_ = y0;
-    inst.gridX1_ = x1;
-    inst.gridY1_ = y1;
-    inst.listedInGrid_ = true;
+    std::uint32_t slot;
+    if (!free_.empty()) {
+        slot = free_.back();
+        free_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(recs_.size());
+        recs_.emplace_back();
+    }
+    recs_[slot] = Record{box, inst.id, &inst, inst.type_, inst.type_->number, x0, y0, x1, y1, big, inst.solid};
+    inst.gridRecord_ = static_cast<int>(slot);
+    listIn(slot);
 }
 
-void SpatialGrid::remove(Instance& inst) { unfile(inst); }
+void SpatialGrid::remove(Instance& inst) {
+    if (inst.gridRecord_ < 0) return;
+    const auto slot = static_cast<std::uint32_t>(inst.gridRecord_);
+    unlist(slot);
+    recs_[slot] = Record{};
+    free_.push_back(slot);
+    inst.gridRecord_ = -1;
+}
+
+void SpatialGrid::setSolid(Instance& inst, bool solid) {
+    if (inst.gridRecord_ < 0) return;
+    const auto slot = static_cast<std::uint32_t>(inst.gridRecord_);
+    if (recs_[slot].solid == solid) return;
+    unlist(slot);
+    recs_[slot].solid = solid;
+    listIn(slot);
+}
 
 void SpatialGrid::reset(double width, double height) {
-    for (auto& cell : cells_)
-        for (const Entry& e : cell) e.inst->listedInGrid_ = false;
-    for (Instance* i : big_) i->listedInGrid_ = i->bigInGrid_ = false;
+    for (const Record& r : recs_)
+        if (r.inst) r.inst->gridRecord_ = -1;
+    recs_.clear();
+    free_.clear();
+    big_.clear();
     cols_ = static_cast<int>(std::clamp(std::ceil(width / kCell) + 2, 3.0, 4096.0));
     rows_ = static_cast<int>(std::clamp(std::ceil(height / kCell) + 2, 3.0, 4096.0));
     cells_.assign(static_cast<std::size_t>(cols_) * rows_, {});
-    big_.clear();
 }
 
 } // namespace eng

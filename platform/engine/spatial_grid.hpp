@@ -1,11 +1,17 @@
 #pragma once
 // A uniform grid of the collision boxes of a room's instances, so that a collision query looks only at the
-// instances near its area instead of every instance of the room. Instances are re-filed only when their box
-// leaves the cells it was filed in; boxes too large for cells are kept in one list that every query reads.
+// instances near its area instead of every instance of the room.
+//
+// Each filed instance has a record of its own (its box, id, object, solidity and cells) in one dense table, so
+// that a query reads the boxes it tests without touching the instances themselves. A cell lists its solid
+// instances first, then the others, each part by (object number, record) in ascending order: a query for one
+// family of objects, or for solid ones only, reads a crowded cell only where those stand in it, so a pile of
+// walking enemies costs nothing to a query for the ground or the player. Instances are re-filed in cells only
+// when their box leaves the cells it was filed in; boxes too large for cells are kept in one list that every
+// query reads.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/instance.hpp"
@@ -18,42 +24,102 @@ public:
     static constexpr double kCell = 128;
     static constexpr int kMaxCells = 64; // a box over more cells goes to the large list
 
+    // What the grid knows of one filed instance.
+    struct Record {
+        BBox box;
+        InstanceId id = 0;
+        Instance* inst = nullptr;
+        const ObjectType* type = nullptr;
+        int object = -1;
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1; // the cells it is listed in
+        bool big = false;                     // listed among the boxes too large for cells
+        bool solid = false;
+    };
+
+    // The objects a query asks for: a family's ascending object numbers, and the same numbers as a set of bits.
+    struct Family {
+        const std::vector<int>* members = nullptr; // nullptr: every object
+        const std::vector<std::uint64_t>* bits = nullptr;
+        bool solidOnly = false; // only the instances that are solid
+        bool has(int object) const {
+            const std::size_t word = static_cast<std::uint32_t>(object) >> 6;
+            return word < bits->size() && ((*bits)[word] >> (object & 63) & 1) != 0;
+        }
+    };
+
     // Sizes the grid for a room; positions beyond its edges fall into the border cells.
     void reset(double width, double height);
     // Files the instance under its box (or re-files it after a move); an empty box unfiles it.
     void place(Instance& inst, const BBox& box);
     void remove(Instance& inst);
+    // Tells the grid that a filed instance became solid or stopped being solid.
+    void setSolid(Instance& inst, bool solid);
 
-    // Calls fn(Instance&) once for every filed instance of the object family `object` (kAllObjects for any)
-    // whose cells meet the area (a superset of those whose boxes overlap it; callers test the boxes). Each cell
-    // entry carries its instance's object and first cell, so that instances of other objects are passed over,
-    // and an instance filed in several cells reported once, without touching the instances themselves.
-    template <class F> void query(const BBox& area, int object, F&& fn) const {
-        for (Instance* i : big_)
-            if (inFamily(*i->type_, object)) fn(*i);
-        if (area.empty) return;
+    // Calls fn(const Record&) once for every filed instance of the family whose cells meet the area: a superset
+    // of those whose boxes overlap it, so callers test the record's box. The order of the calls is not creation
+    // order.
+    template <class F> void query(const BBox& area, const Family& family, F&& fn) const {
+        const std::vector<int>* members = family.members;
+        for (std::uint32_t s : big_)
+            if ((!members || family.has(recs_[s].object)) && (!family.solidOnly || recs_[s].solid)) fn(recs_[s]);
+        if (area.empty || (members && members->empty())) return;
         int x0, y0, x1, y1;
         cellsOf(area, x0, y0, x1, y1);
         for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx)
-                for (const Entry& e : cells_[static_cast<std::size_t>(cy) * cols_ + cx])
-                    // an instance is reported from the first of its cells that the area meets
-                    if ((e.x0 == cx || cx == x0) && (e.y0 == cy || cy == y0) && inFamily(*e.type, object))
-                        fn(*e.inst);
+            for (int cx = x0; cx <= x1; ++cx) {
+                const Cell& cell = cells_[static_cast<std::size_t>(cy) * cols_ + cx];
+                // an instance is reported from the first of its cells that the area meets
+                auto visit = [&](std::uint64_t key) {
+                    const Record& r = recs_[slotOf(key)];
+                    if ((r.x0 == cx || cx == x0) && (r.y0 == cy || cy == y0)) fn(r);
+                };
+                if (cell.keys.size() <= kReadWhole) {
+                    for (std::uint64_t key : cell.keys) {
+                        if (family.solidOnly && key >= kNotSolid) break;
+                        if (!members || family.has(objectOf(key))) visit(key);
+                    }
+                    continue;
+                }
+                // a crowded cell: only the runs of the objects asked for
+                std::size_t at = 0;
+                for (const Run& run : cell.runs) {
+                    if (family.solidOnly && run.group >= kNotSolid) break;
+                    if (!members || family.has(objectOf(run.group)))
+                        for (std::size_t k = at; k < at + run.count; ++k) visit(cell.keys[k]);
+                    at += run.count;
+                }
+            }
     }
 
 private:
-    struct Entry {
-        Instance* inst;
-        const ObjectType* type;
-        int x0, y0; // the instance's first cell
+    // A cell holding at most this many instances is read whole; a larger one by the runs of the asked objects.
+    static constexpr std::size_t kReadWhole = 16;
+
+    // The entries of a cell in ascending order, and their runs: one for each solidity and object in it, in the
+    // same order, so that a query passes over a pile of other objects at the cost of one run.
+    struct Run {
+        std::uint64_t group; // the entries' solidity and object (their key without the record)
+        std::uint32_t count;
     };
-    static bool inFamily(const ObjectType& type, int object) {
-        if (object == kAllObjects) return true;
-        for (int a : type.ancestors)
-            if (a == object) return true;
-        return false;
+    struct Cell {
+        std::vector<std::uint64_t> keys;
+        std::vector<Run> runs;
+        void insert(std::uint64_t key);
+        void erase(std::uint64_t key);
+    };
+    static std::uint64_t groupOf(std::uint64_t key) { return key & ~std::uint64_t{0xffffffff}; }
+    static bool byGroup(const Run& r, std::uint64_t group) { return r.group < group; }
+
+    // A cell entry: not solid in the top bit (so the solid come first), then the object number and the record.
+    static constexpr std::uint64_t kNotSolid = std::uint64_t{1} << 63;
+    static std::uint64_t keyOf(int object, std::uint32_t slot, std::uint64_t solidity) {
+        return solidity | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(object)) << 32) | slot;
     }
+    static std::uint64_t keyOf(const Record& r, std::uint32_t slot) {
+        return keyOf(r.object, slot, r.solid ? 0 : kNotSolid);
+    }
+    static int objectOf(std::uint64_t key) { return static_cast<int>((key >> 32) & 0x7fffffff); }
+    static std::uint32_t slotOf(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
 
     // The cell a coordinate falls in, one border cell before the room's edge: floor(v / kCell) + 1, clamped.
     // The cell size is a power of two, so the multiplication is exact; the floor is taken by hand, as the
@@ -75,11 +141,15 @@ private:
         x1 = std::max(x0, col(b.right - 1e-9));
         y1 = std::max(y0, row(b.bottom - 1e-9));
     }
-    void unfile(Instance& inst);
+    Cell& cellAt(int cx, int cy) { return cells_[static_cast<std::size_t>(cy) * cols_ + cx]; }
+    void listIn(std::uint32_t slot);   // adds the record to its cells (or the large list)
+    void unlist(std::uint32_t slot);   // takes it out of them
 
     int cols_ = 1, rows_ = 1;
-    std::vector<std::vector<Entry>> cells_{1};
-    std::vector<Instance*> big_;
+    std::vector<Cell> cells_{1};
+    std::vector<Record> recs_;                           // by record number; a free record has no instance
+    std::vector<std::uint32_t> free_;                    // records to use again
+    std::vector<std::uint32_t> big_;                     // the records of the boxes too large for cells
 };
 
 } // namespace eng

@@ -247,16 +247,35 @@ void World::flushGrid() const {
     dirty_.clear();
 }
 
+SpatialGrid::Family World::familyFor(int object) const {
+    static const std::vector<std::uint64_t> none;
+    if (object == kAllObjects) return {};
+    const std::vector<int>& members = registry_.familyOf(object);
+    if (members.empty()) return {&members, &none};
+    if (static_cast<int>(familyBits_.size()) <= object) familyBits_.resize(object + 1);
+    std::vector<std::uint64_t>& bits = familyBits_[object];
+    if (bits.empty()) {
+        bits.assign(static_cast<std::size_t>(members.back()) / 64 + 1, 0);
+        for (int m : members) bits[static_cast<std::size_t>(m) / 64] |= std::uint64_t{1} << (m % 64);
+    }
+    return {&members, &bits};
+}
+
 template <class Pred>
 Instance* World::firstMatching(const BBox& area, int object, const Instance* notMe, Pred pred) const {
+    return firstMatching(area, familyFor(object), notMe, pred);
+}
+
+template <class Pred>
+Instance* World::firstMatching(const BBox& area, const SpatialGrid::Family& family, const Instance* notMe,
+                               Pred pred) const {
     flushGrid();
-    Instance* best = nullptr;
-    grid_.query(area, object, [&](Instance& i) {
-        if (&i == notMe || !i.findable()) return;
-        if (best && i.id > best->id) return;
-        if (pred(i)) best = &i;
+    const SpatialGrid::Record* best = nullptr;
+    grid_.query(area, family, [&](const SpatialGrid::Record& r) {
+        if ((best && r.id > best->id) || r.inst == notMe) return;
+        if (pred(r) && r.inst->findable()) best = &r;
     });
-    return best;
+    return best ? best->inst : nullptr;
 }
 
 // ---------------------------------------------------------------- collisions
@@ -268,13 +287,15 @@ bool World::placeMeeting(const Instance& self, double px, double py, int object)
 Instance* World::instancePlace(const Instance& self, double px, double py, int object) const {
     BBox box = self.bboxAt(px, py);
     if (box.empty) return nullptr;
-    return firstMatching(box, object, &self, [&](Instance& i) { return i.bbox().overlaps(box); });
+    return firstMatching(box, object, &self, [&](const SpatialGrid::Record& r) { return r.box.overlaps(box); });
 }
 
 bool World::placeFree(const Instance& self, double px, double py) const {
     BBox box = self.bboxAt(px, py);
     if (box.empty) return true;
-    return !firstMatching(box, kAllObjects, &self, [&](Instance& i) { return i.solid && i.bbox().overlaps(box); });
+    SpatialGrid::Family solids;
+    solids.solidOnly = true;
+    return !firstMatching(box, solids, &self, [&](const SpatialGrid::Record& r) { return r.box.overlaps(box); });
 }
 
 bool World::placeEmpty(const Instance& self, double px, double py) const { return !placeMeeting(self, px, py, kAllObjects); }
@@ -283,14 +304,14 @@ Instance* World::instancePosition(double px, double py, int object) const { retu
 
 Instance* World::collisionPoint(double px, double py, int object, const Instance* notMe) const {
     BBox probe{px, py, px + 1e-9, py + 1e-9, false};
-    return firstMatching(probe, object, notMe, [&](Instance& i) { return i.bbox().contains(px, py); });
+    return firstMatching(probe, object, notMe, [&](const SpatialGrid::Record& r) { return r.box.contains(px, py); });
 }
 
 Instance* World::collisionRectangle(double x1, double y1, double x2, double y2, int object,
                                     const Instance* notMe) const {
     // The rectangle includes both corners, as the game draws and tests them.
     BBox r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1, false};
-    return firstMatching(r, object, notMe, [&](Instance& i) { return i.bbox().overlaps(r); });
+    return firstMatching(r, object, notMe, [&](const SpatialGrid::Record& o) { return o.box.overlaps(r); });
 }
 
 namespace {
@@ -317,7 +338,8 @@ bool segmentMeetsBox(double x1, double y1, double x2, double y2, const BBox& b) 
 
 Instance* World::collisionLine(double x1, double y1, double x2, double y2, int object, const Instance* notMe) const {
     BBox r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1, false};
-    return firstMatching(r, object, notMe, [&](Instance& i) { return segmentMeetsBox(x1, y1, x2, y2, i.bbox()); });
+    return firstMatching(r, object, notMe,
+                         [&](const SpatialGrid::Record& o) { return segmentMeetsBox(x1, y1, x2, y2, o.box); });
 }
 
 Instance* World::instanceNearest(double px, double py, int object) const {

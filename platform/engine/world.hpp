@@ -172,7 +172,11 @@ private:
     void leaveRoom();
     void compact();
     bool familyMember(const Instance& inst, int object) const;
+    SpatialGrid::Family familyFor(int object) const; // the objects a query for `object` reaches
     template <class Pred> Instance* firstMatching(const BBox& area, int object, const Instance* notMe, Pred pred) const;
+    template <class Pred>
+    Instance* firstMatching(const BBox& area, const SpatialGrid::Family& family, const Instance* notMe,
+                            Pred pred) const;
     void runCollisions();
 
     Registry& registry_;
@@ -193,6 +197,7 @@ private:
 
     mutable SpatialGrid grid_;
     mutable std::vector<Instance*> dirty_;
+    mutable std::vector<std::vector<std::uint64_t>> familyBits_; // per object: its family as bits, made when asked
     // The findable instances by depth as the draw phase last sorted them; sorted again only after an instance
     // was created, destroyed, (de)activated or changed its depth, since the sort would give the same order.
     std::vector<Instance*> drawOrder_;

@@ -238,25 +238,39 @@ void SdlRenderer::replay(const RecordedFrame& f) {
             SDL_Color col = colorOf(layer.blend, layer.alpha);
             bool sharp = !layer.stretch && layer.xscale == 1 && layer.yscale == 1 && m.kx == 1 && m.ky == 1;
             batch.use(sharp ? bg->page : smooth + bg->page);
-            if (layer.stretch) {
-                SDL_FPoint a = m(0, 0), b = m(c.x2, c.y2);
+            double left = f.view.xview, top = f.view.yview, right = left + f.view.wview, bottom = top + f.view.hview;
+            // One picture from (x0, y0) to (x1, y1) in the room, cut to the view: a sky stretched over a large
+            // room would otherwise be one quad many times the screen, which the software rasteriser works over
+            // whole. The cut keeps the part of the picture that lies in view.
+            auto piece = [&](double x0, double y0, double x1, double y1) {
+                auto cut = [](double a0, double a1, double lo, double hi, double& c0, double& c1) {
+                    c0 = a0 <= a1 ? std::max(a0, lo) : std::min(a0, hi);
+                    c1 = a0 <= a1 ? std::min(a1, hi) : std::max(a1, lo);
+                    return a0 <= a1 ? c0 < c1 : c1 < c0;
+                };
+                double cx0, cx1, cy0, cy1;
+                if (!cut(x0, x1, left, right, cx0, cx1) || !cut(y0, y1, top, bottom, cy0, cy1)) return;
+                const SDL_FRect& uv = bg->uv;
+                auto u = [&](double x) { return static_cast<float>(uv.x + uv.w * ((x - x0) / (x1 - x0))); };
+                auto v = [&](double y) { return static_cast<float>(uv.y + uv.h * ((y - y0) / (y1 - y0))); };
+                SDL_FRect part{u(cx0), v(cy0), u(cx1) - u(cx0), v(cy1) - v(cy0)};
+                SDL_FPoint a = m(cx0, cy0), b = m(cx1, cy1);
                 SDL_FPoint p[4] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
-                batch.quad(p, bg->uv, col);
+                batch.quad(p, part, col);
+            };
+            if (layer.stretch) {
+                piece(0, 0, c.x2, c.y2);
                 break;
             }
             double tw = bg->w * layer.xscale, th = bg->h * layer.yscale;
             if (std::fabs(tw) < 1 || std::fabs(th) < 1) break;
-            double left = f.view.xview, top = f.view.yview, right = left + f.view.wview, bottom = top + f.view.hview;
             long i0 = 0, i1 = 0, j0 = 0, j1 = 0;
             if (layer.htiled) i0 = static_cast<long>(std::floor((left - layer.x) / tw)), i1 = static_cast<long>(std::floor((right - layer.x) / tw));
             if (layer.vtiled) j0 = static_cast<long>(std::floor((top - layer.y) / th)), j1 = static_cast<long>(std::floor((bottom - layer.y) / th));
             if ((i1 - i0 + 1) * (j1 - j0 + 1) > 20000) break; // a tile of a pixel over a huge room: not worth it
             for (long j = j0; j <= j1; ++j)
-                for (long i = i0; i <= i1; ++i) {
-                    SDL_FPoint a = m(layer.x + i * tw, layer.y + j * th), b = m(layer.x + (i + 1) * tw, layer.y + (j + 1) * th);
-                    SDL_FPoint p[4] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
-                    batch.quad(p, bg->uv, col);
-                }
+                for (long i = i0; i <= i1; ++i)
+                    piece(layer.x + i * tw, layer.y + j * th, layer.x + (i + 1) * tw, layer.y + (j + 1) * th);
             break;
         }
         case CmdKind::Text: drawTextCmd(f, c, batch); break;

@@ -2,6 +2,8 @@
 // instances move (the spatial grid must never miss or invent a touch).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/engine_fixture.hpp"
 
 using enginetest::Fixture;
@@ -129,6 +131,124 @@ TEST(EngineQueries, ManyInstancesAgreeWithBruteForce) {
         for (auto* o : blocks) brute = brute || o->bbox().overlaps(pb);
         ASSERT_EQ(w.placeMeeting(*probe, px, py, 10), brute) << "round " << round;
     }
+}
+
+// ---------------------------------------------------------------- crowds, piles and large boxes
+
+struct Crowd : eng::Instance {};
+std::vector<std::pair<eng::InstanceId, eng::InstanceId>> touches; // (self, other) in event order
+struct Toucher : eng::Instance {
+    void touch(eng::Instance& other) { touches.emplace_back(id, other.id); }
+    static void collisions(eng::CollisionList& c) {
+        c.on(20, &Toucher::touch);
+        c.on(10, &Toucher::touch);
+    }
+};
+
+// A room whose cells hold more than a handful of instances: a pile of one object on one spot, a pile beyond
+// the room's edges (where every position falls into the border cells), blocks of a family among them, boxes
+// scaled, turned and larger than many cells, solid and not in one pile, and instances destroyed or deactivated.
+Fixture crowdedWorld() {
+    Fixture f;
+    enginetest::addSquareSprite(f.reg, 0, 32);
+    enginetest::addSquareSprite(f.reg, 1, 1500); // over more cells than any cell list holds
+    f.object<Block>(10, "objBlock", -1, 0, true);
+    f.object<Ice>(11, "objIce", 10, 0, true);
+    f.plainObject(12, "objUnbound", 11, 0);
+    f.object<Probe>(1, "objProbe", -1, 0);
+    f.object<Crowd>(20, "objCrowd", -1, 0);
+    f.object<Toucher>(21, "objToucher", -1, 0);
+    f.room(0, {{1, 0, 0}}, 2000, 1000);
+    f.begin(0);
+    eng::World& w = *f.world;
+    eng::Random rng(11);
+    for (int i = 0; i < 60; ++i)
+        w.instanceCreate(300 + rng.random(40), 300 + rng.random(40), 20)->solid = i % 4 == 0;
+    for (int i = 0; i < 40; ++i)
+        w.instanceCreate(-900 + rng.random(300), 1500 + rng.random(300), 20);
+    for (int i = 0; i < 50; ++i) {
+        const bool inPile = i % 3 == 0;
+        const double x = inPile ? 290 + rng.random(60) : rng.random(2000),
+                     y = inPile ? 290 + rng.random(60) : rng.random(1000);
+        w.instanceCreate(x, y, 10 + i % 3);
+    }
+    for (int i = 0; i < 12; ++i)
+        w.instanceCreate(280 + rng.random(80), 280 + rng.random(80), 21);
+    w.instanceCreate(-600, 1600, 21);
+    std::vector<eng::Instance*> all = w.instancesOf(eng::kAllObjects);
+    all[5]->image_xscale = 3;
+    all[70]->image_angle = 45;
+    all[130]->sprite_index = 1;
+    all[9]->instanceDestroy();
+    w.deactivate(*all[12]);
+    w.deactivate(*all[140]);
+    return f;
+}
+
+// The plain answer: the first instance in creation order of the family, other than `notMe`, that `hits`.
+template <class Hit> eng::Instance* plainFirst(eng::World& w, int object, const eng::Instance* notMe, Hit hits) {
+    for (eng::Instance* i : w.instancesOf(object))
+        if (i != notMe && hits(i->bbox())) return i;
+    return nullptr;
+}
+
+TEST(EngineQueries, CrowdedCellsAndPilesGiveThePlainFirstInstance) {
+    Fixture f = crowdedWorld();
+    eng::World& w = *f.world;
+    eng::Random rng(5);
+    std::vector<eng::Instance*> all = w.instancesOf(eng::kAllObjects);
+    auto* probe = w.first(1);
+    auto plainFree = [&](const eng::BBox& pb) {
+        return std::none_of(all.begin(), all.end(),
+                            [&](eng::Instance* i) { return i != probe && i->solid && i->bbox().overlaps(pb); });
+    };
+    const int objects[] = {10, 11, 12, 20, 21, eng::kAllObjects};
+    for (int round = 0; round < 300; ++round) {
+        // now and then an instance walks into (or out of) a pile, or becomes solid or stops being solid
+        eng::Instance* mover = all[static_cast<std::size_t>(rng.irandom(static_cast<int>(all.size()) - 1))];
+        if (round % 5 == 0) mover->solid = !mover->solid;
+        if (round % 4 == 0 && mover->alive()) {
+            mover->x = round % 8 == 0 ? 310 : -700;
+            mover->y = round % 8 == 0 ? 310 : 1700;
+        }
+        const bool nearPile = round % 3 != 0;
+        const double px = nearPile ? 280 + rng.random(80) : rng.random(2400) - 1000;
+        const double py = nearPile ? 280 + rng.random(80) : rng.random(2400) - 500;
+        const eng::BBox pb = probe->bboxAt(px, py);
+        for (int object : objects) {
+            SCOPED_TRACE("round " + std::to_string(round) + " object " + std::to_string(object));
+            EXPECT_EQ(w.instancePlace(*probe, px, py, object),
+                      plainFirst(w, object, probe, [&](const eng::BBox& b) { return b.overlaps(pb); }));
+            EXPECT_EQ(w.collisionPoint(px, py, object),
+                      plainFirst(w, object, nullptr, [&](const eng::BBox& b) { return b.contains(px, py); }));
+            const eng::BBox rect{px - 40, py - 10, px + 41, py + 71, false};
+            EXPECT_EQ(w.collisionRectangle(px - 40, py - 10, px + 40, py + 70, object, probe),
+                      plainFirst(w, object, probe, [&](const eng::BBox& b) { return b.overlaps(rect); }));
+        }
+        EXPECT_EQ(w.placeFree(*probe, px, py), plainFree(pb)) << "round " << round;
+    }
+    // each instance of the pile becomes solid, or stops being solid, and back again
+    for (eng::Instance* i : w.instancesOf(20))
+        for (bool solid : {!i->solid, i->solid.get()}) {
+            i->solid = solid;
+            EXPECT_EQ(w.placeFree(*probe, i->x, i->y), plainFree(probe->bboxAt(i->x, i->y))) << i->id;
+        }
+}
+
+TEST(EngineQueries, CollisionEventsInACrowdComeInThePlainOrder) {
+    Fixture f = crowdedWorld();
+    eng::World& w = *f.world;
+    // Nothing moves, so the touches of the frame are those of the boxes as they stand: per toucher in creation
+    // order, per declared target in declaration order, the others by creation order.
+    std::vector<std::pair<eng::InstanceId, eng::InstanceId>> expected;
+    for (eng::Instance* self : w.instancesOf(21))
+        for (int target : {20, 10})
+            for (eng::Instance* other : w.instancesOf(target))
+                if (other != self && other->bbox().overlaps(self->bbox())) expected.emplace_back(self->id, other->id);
+    ASSERT_GT(expected.size(), 40u);
+    touches.clear();
+    w.step();
+    EXPECT_EQ(touches, expected);
 }
 
 } // namespace
