@@ -30,9 +30,13 @@ void SpatialGrid::listIn(std::uint32_t slot) {
         return;
     }
     const std::uint64_t key = keyOf(r, slot);
+    const std::uint64_t fold = foldOf(r.object);
     for (int cy = r.y0; cy <= r.y1; ++cy)
         for (int cx = r.x0; cx <= r.x1; ++cx) {
-            cellAt(cx, cy).insert(key);
+            const std::size_t at = cellIndex(cx, cy);
+            cells_[at].insert(key);
+            sums_[at].objects |= fold;
+            if (r.solid) sums_[at].solid |= fold;
         }
 }
 
@@ -49,7 +53,17 @@ void SpatialGrid::unlist(std::uint32_t slot) {
     const std::uint64_t key = keyOf(r, slot);
     for (int cy = r.y0; cy <= r.y1; ++cy)
         for (int cx = r.x0; cx <= r.x1; ++cx) {
-            cellAt(cx, cy).erase(key);
+            const std::size_t at = cellIndex(cx, cy);
+            Cell& cell = cells_[at];
+            cell.erase(key);
+            // the summary again from the runs that are left: another instance of the object may remain
+            Summary sum;
+            for (const Run& run : cell.runs) {
+                const std::uint64_t fold = foldOf(objectOf(run.group));
+                sum.objects |= fold;
+                if (run.group < kNotSolid) sum.solid |= fold;
+            }
+            sums_[at] = sum;
         }
 }
 
@@ -112,6 +126,7 @@ void SpatialGrid::reset(double width, double height) {
     cols_ = static_cast<int>(std::clamp(std::ceil(width / kCell) + 2, 3.0, 4096.0));
     rows_ = static_cast<int>(std::clamp(std::ceil(height / kCell) + 2, 3.0, 4096.0));
     cells_.assign(static_cast<std::size_t>(cols_) * rows_, {});
+    sums_.assign(cells_.size(), {});
 }
 
 } // namespace eng

@@ -41,6 +41,8 @@ public:
         const std::vector<int>* members = nullptr; // nullptr: every object
         const std::vector<std::uint64_t>* bits = nullptr;
         bool solidOnly = false; // only the instances that are solid
+        // The members' numbers folded onto 64 bits (number mod 64): a cell whose own fold misses it holds none
+        std::uint64_t folded = ~std::uint64_t{0};
         bool has(int object) const {
             const std::size_t word = static_cast<std::uint32_t>(object) >> 6;
             return word < bits->size() && ((*bits)[word] >> (object & 63) & 1) != 0;
@@ -67,7 +69,11 @@ public:
         cellsOf(area, x0, y0, x1, y1);
         for (int cy = y0; cy <= y1; ++cy)
             for (int cx = x0; cx <= x1; ++cx) {
-                const Cell& cell = cells_[static_cast<std::size_t>(cy) * cols_ + cx];
+                const std::size_t index = cellIndex(cx, cy);
+                // the cell's summary, in a small dense table, spares reading a cell that holds none asked for
+                const Summary& sum = sums_[index];
+                if (((family.solidOnly ? sum.solid : sum.objects) & family.folded) == 0) continue;
+                const Cell& cell = cells_[index];
                 // an instance is reported from the first of its cells that the area meets
                 auto visit = [&](std::uint64_t key) {
                     const Record& r = recs_[slotOf(key)];
@@ -107,6 +113,12 @@ private:
         void insert(std::uint64_t key);
         void erase(std::uint64_t key);
     };
+    // What a cell holds, folded: a bit (object number mod 64) for each object it lists, and the same for its solid
+    // entries alone. Kept apart from the cells so that the summaries of a large room stay in the cache.
+    struct Summary {
+        std::uint64_t objects = 0, solid = 0;
+    };
+    static std::uint64_t foldOf(int object) { return std::uint64_t{1} << (static_cast<unsigned>(object) & 63); }
     static std::uint64_t groupOf(std::uint64_t key) { return key & ~std::uint64_t{0xffffffff}; }
     static bool byGroup(const Run& r, std::uint64_t group) { return r.group < group; }
 
@@ -141,12 +153,13 @@ private:
         x1 = std::max(x0, col(b.right - 1e-9));
         y1 = std::max(y0, row(b.bottom - 1e-9));
     }
-    Cell& cellAt(int cx, int cy) { return cells_[static_cast<std::size_t>(cy) * cols_ + cx]; }
+    std::size_t cellIndex(int cx, int cy) const { return static_cast<std::size_t>(cy) * cols_ + cx; }
     void listIn(std::uint32_t slot);   // adds the record to its cells (or the large list)
     void unlist(std::uint32_t slot);   // takes it out of them
 
     int cols_ = 1, rows_ = 1;
     std::vector<Cell> cells_{1};
+    std::vector<Summary> sums_{1}; // beside cells_, one for each cell
     std::vector<Record> recs_;                           // by record number; a free record has no instance
     std::vector<std::uint32_t> free_;                    // records to use again
     std::vector<std::uint32_t> big_;                     // the records of the boxes too large for cells

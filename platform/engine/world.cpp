@@ -258,7 +258,10 @@ SpatialGrid::Family World::familyFor(int object) const {
         bits.assign(static_cast<std::size_t>(members.back()) / 64 + 1, 0);
         for (int m : members) bits[static_cast<std::size_t>(m) / 64] |= std::uint64_t{1} << (m % 64);
     }
-    return {&members, &bits};
+    SpatialGrid::Family family{&members, &bits};
+    family.folded = 0;
+    for (std::uint64_t word : bits) family.folded |= word;
+    return family;
 }
 
 template <class Pred>

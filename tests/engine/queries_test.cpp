@@ -251,4 +251,32 @@ TEST(EngineQueries, CollisionEventsInACrowdComeInThePlainOrder) {
     EXPECT_EQ(touches, expected);
 }
 
+// Objects 10 and 74 (64 apart) and a solid and a plain one of a kind share a cell; whichever leaves, the
+// others are still found, and what is gone is not.
+TEST(EngineQueries, ACellStillFindsWhatStaysWhenItsNeighbourLeaves) {
+    Fixture f;
+    enginetest::addSquareSprite(f.reg, 0, 16);
+    f.object<Block>(10, "objBlock", -1, 0, true);
+    f.plainObject(74, "objFar", -1, 0);
+    f.object<Probe>(1, "objProbe", -1, 0);
+    f.room(0, {{10, 40, 40}, {74, 44, 44}, {1, 600, 600}});
+    f.begin(0);
+    eng::World& w = *f.world;
+    eng::Instance* block = w.first(10);
+    eng::Instance* far = w.first(74);
+    eng::Instance* probe = w.first(1);
+    far->x = 400;
+    EXPECT_EQ(w.instancePlace(*probe, 42, 42, 10), block);
+    EXPECT_EQ(w.instancePlace(*probe, 42, 42, 74), nullptr);
+    far->x = 44;
+    far->solid = true;
+    block->x = 400;
+    EXPECT_EQ(w.instancePlace(*probe, 42, 42, 74), far);
+    EXPECT_FALSE(w.placeFree(*probe, 42, 42));
+    far->solid = false;
+    EXPECT_TRUE(w.placeFree(*probe, 42, 42));
+    EXPECT_EQ(w.instancePlace(*probe, 42, 42, 74), far);
+    EXPECT_EQ(w.instancePlace(*probe, 42, 42, 10), nullptr);
+}
+
 } // namespace
