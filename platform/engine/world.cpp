@@ -253,14 +253,14 @@ SpatialGrid::Family World::familyFor(int object) const {
     const std::vector<int>& members = registry_.familyOf(object);
     if (members.empty()) return {&members, &none};
     if (static_cast<int>(familyBits_.size()) <= object) familyBits_.resize(object + 1);
-    std::vector<std::uint64_t>& bits = familyBits_[object];
-    if (bits.empty()) {
-        bits.assign(static_cast<std::size_t>(members.back()) / 64 + 1, 0);
-        for (int m : members) bits[static_cast<std::size_t>(m) / 64] |= std::uint64_t{1} << (m % 64);
+    FamilyBits& entry = familyBits_[object];
+    if (entry.words.empty()) {
+        entry.words.assign(static_cast<std::size_t>(members.back()) / 64 + 1, 0);
+        for (int m : members) entry.words[static_cast<std::size_t>(m) / 64] |= std::uint64_t{1} << (m % 64);
+        for (std::uint64_t word : entry.words) entry.folded |= word;
     }
-    SpatialGrid::Family family{&members, &bits};
-    family.folded = 0;
-    for (std::uint64_t word : bits) family.folded |= word;
+    SpatialGrid::Family family{&members, &entry.words};
+    family.folded = entry.folded;
     return family;
 }
 

@@ -8,6 +8,7 @@
 // object named in a query reaches its descendants too. Instances are visited in creation order.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -197,7 +198,13 @@ private:
 
     mutable SpatialGrid grid_;
     mutable std::vector<Instance*> dirty_;
-    mutable std::vector<std::vector<std::uint64_t>> familyBits_; // per object: its family as bits, made when asked
+    // Per object: its family as bits and their fold onto 64, made when first asked. A deque, so that growing it
+    // for a new object leaves the bits a query in progress points at where they are.
+    struct FamilyBits {
+        std::vector<std::uint64_t> words;
+        std::uint64_t folded = 0;
+    };
+    mutable std::deque<FamilyBits> familyBits_;
     // The findable instances by depth as the draw phase last sorted them; sorted again only after an instance
     // was created, destroyed, (de)activated or changed its depth, since the sort would give the same order.
     std::vector<Instance*> drawOrder_;
