@@ -1,6 +1,11 @@
 // The cost of a frame in a busy room: 2,000 moving instances with collision events against 500 solid
 // blocks. Collision queries go through the spatial grid, so they do not grow with the square of the room:
 // BM_BusyRoomScaled/4 is a room 4 times as wide and as high with 16 times the instances at the same density.
+//
+// The room changes as it runs: movers come to rest against the blocks they run into (about 40% of them by frame
+// 160, nearly all by frame 2,000), and a mover at rest costs a collision event every frame. So each size is
+// timed over the same frames of a fresh room, not over as many frames as the library picks for the machine's
+// speed: otherwise a small room is timed far later in its life than a large one and the two do not compare.
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/world.hpp"
@@ -46,19 +51,22 @@ struct BusyRoom {
     }
 };
 
-void BM_BusyRoomFrame(benchmark::State& state) {
-    BusyRoom room;
-    for (auto _ : state) room.world->step();
-    state.counters["instances"] = room.world->instanceCount();
-}
-BENCHMARK(BM_BusyRoomFrame)->Unit(benchmark::kMicrosecond);
+// Frames 61 to 300 of the room: the first 60 pass untimed, past the room's creation.
+constexpr int kSettleFrames = 60;
+constexpr int kTimedFrames = 240;
 
-void BM_BusyRoomScaled(benchmark::State& state) {
-    BusyRoom room(static_cast<int>(state.range(0)));
+void timeBusyRoom(benchmark::State& state, int scale) {
+    BusyRoom room(scale);
+    for (int i = 0; i < kSettleFrames; ++i) room.world->step();
     for (auto _ : state) room.world->step();
     state.counters["instances"] = room.world->instanceCount();
 }
-BENCHMARK(BM_BusyRoomScaled)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+void BM_BusyRoomFrame(benchmark::State& state) { timeBusyRoom(state, 1); }
+BENCHMARK(BM_BusyRoomFrame)->Unit(benchmark::kMicrosecond)->Iterations(kTimedFrames);
+
+void BM_BusyRoomScaled(benchmark::State& state) { timeBusyRoom(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_BusyRoomScaled)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->Iterations(kTimedFrames);
 
 void BM_BusyRoom10000Frames(benchmark::State& state) {
     for (auto _ : state) {
