@@ -92,24 +92,32 @@ struct FramePhases {
         for (std::size_t k = 0; k < n; ++k) w.dispatch(*handlers[k], e);
     }
 
+    // Only the instances with an alarm running are visited: an instance without one would do nothing here.
     static void alarms(World& w) {
-        std::size_t n = w.store_.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            Instance& i = *w.store_[k];
-            if (!i.findable()) continue;
-            bool running = false;
-            for (int a : i.alarm) running |= a > 0;
-            if (!running) continue;
+        std::vector<Instance*>& list = w.alarmed_;
+        const InstanceId firstMadeNow = w.nextId_; // instances made during the phase count from the next frame
+        for (w.alarmCursor_ = 0; w.alarmCursor_ < static_cast<std::ptrdiff_t>(list.size()); ++w.alarmCursor_) {
+            Instance& i = *list[w.alarmCursor_];
+            if (i.id >= firstMadeNow) break; // the rest are newer still
+            if (!i.findable() || !i.alarm.anyRunning()) continue;
+            std::array<int, 12>& alarm = i.alarm.values_;
             std::array<bool, 12> due{};
             for (int a = 0; a < 12; ++a)
-                if (i.alarm[a] > 0 && --i.alarm[a] == 0) due[a] = true;
+                if (alarm[a] > 0 && --alarm[a] == 0) due[a] = true;
             for (int a = 0; a < 12; ++a) {
                 if (!due[a] || !i.findable()) continue;
                 // Fired alarms are off unless an earlier handler of this frame set them again.
-                if (i.alarm[a] == 0) i.alarm[a] = -1;
+                if (alarm[a] == 0) alarm[a] = -1;
                 w.dispatchAlarm(i, a);
             }
         }
+        w.alarmCursor_ = -1;
+        // Those with none left running leave the list until one is set again.
+        std::erase_if(list, [](Instance* i) {
+            if (i->alive_ && i->alarm.anyRunning()) return false;
+            i->alarmListed_ = false;
+            return true;
+        });
     }
 
     static void keysAndMouse(World& w) {

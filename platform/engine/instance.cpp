@@ -22,6 +22,10 @@ void Instance::depthChanged() {
     if (world_ && depth != sortedDepth_) world_->drawOrderStale_ = true;
 }
 
+void Instance::alarmSet() {
+    if (world_ && !alarmListed_) world_->listAlarmed(*this);
+}
+
 void Instance::solidChanged() {
     if (world_) world_->grid_.setSolid(*this, solid);
 }

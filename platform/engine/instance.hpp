@@ -29,6 +29,54 @@ struct BBox {
     bool contains(double px, double py) const { return !empty && px >= left && px < right && py >= top && py < bottom; }
 };
 
+// The 12 alarms of an instance, in frames; -1 is off. `alarm[3] = 30` reads and writes like a plain array of
+// numbers. Setting one above 0 tells the world, which counts down only the instances with an alarm running:
+// most instances of a room (the ground, the decorations) never set one.
+class Alarms {
+public:
+    explicit Alarms(Instance* owner) : owner_(owner) { values_.fill(-1); }
+    Alarms(const Alarms&) = delete;
+    Alarms& operator=(const Alarms&) = delete;
+
+    // One alarm as the game reads and writes it.
+    class Slot {
+    public:
+        operator int() const { return alarms_.values_[n_]; }
+        Slot& operator=(int v) {
+            alarms_.set(n_, v);
+            return *this;
+        }
+        Slot& operator=(const Slot& other) { return *this = static_cast<int>(other); }
+        Slot& operator+=(int v) { return *this = *this + v; }
+        Slot& operator-=(int v) { return *this = *this - v; }
+        Slot& operator++() { return *this = *this + 1; }
+        Slot& operator--() { return *this = *this - 1; }
+
+    private:
+        friend class Alarms;
+        Slot(Alarms& alarms, std::size_t n) : alarms_(alarms), n_(n) {}
+        Alarms& alarms_;
+        std::size_t n_;
+    };
+    Slot operator[](std::size_t n) { return Slot(*this, n); }
+    int operator[](std::size_t n) const { return values_[n]; }
+    static constexpr std::size_t size() { return 12; }
+    void fill(int v) {
+        for (std::size_t n = 0; n < size(); ++n) set(n, v);
+    }
+    bool anyRunning() const {
+        bool running = false;
+        for (int a : values_) running |= a > 0;
+        return running;
+    }
+
+private:
+    friend struct FramePhases; // the alarm phase counts them down
+    inline void set(std::size_t n, int v);
+    std::array<int, 12> values_;
+    Instance* owner_;
+};
+
 class Instance {
     // Told by the built-in fields when they change (declared first: the fields below name them).
     void shapeChanged();
@@ -37,6 +85,8 @@ class Instance {
     void polarChanged();
     void depthChanged();
     void solidChanged();
+    friend class Alarms;
+    void alarmSet(); // an alarm was set running
 
 public:
     Instance();
@@ -84,7 +134,7 @@ public:
     Prop<double, &Instance::depthChanged> depth{this, 0.0}; // the draw order is sorted again when one changes
 
     // --- timers: 12 alarms in frames; -1 is off ---
-    std::array<int, 12> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    Alarms alarm{this};
 
     // --- queries on itself ---
     BBox bbox() const;                      // the collision box where it stands now
@@ -125,6 +175,7 @@ private:
     bool shapeDirty_ = true;
     int gridRecord_ = -1;    // its record in the collision grid; -1 while not filed
     bool hovered_ = false;   // the pointer was over its mask last frame
+    bool alarmListed_ = false; // among the world's instances with alarms running
     double sortedDepth_ = 0; // its depth when the draw order was last sorted
     BBox box_;               // the collision box, valid while shapeDirty_ is false
     // The mask's box around the origin (scaled and turned), valid while maskKnown_: a move only shifts it.
@@ -132,5 +183,10 @@ private:
     mutable bool maskKnown_ = false, maskEmpty_ = true;
     void knowMask() const;
 };
+
+inline void Alarms::set(std::size_t n, int v) {
+    values_[n] = v;
+    if (v > 0) owner_->alarmSet();
+}
 
 } // namespace eng

@@ -165,6 +165,7 @@ private:
     friend struct FramePhases;
 
     void instanceShapeChanged(Instance& inst);
+    void listAlarmed(Instance& inst);
     void flushGrid() const;
     void dispatch(Instance& inst, Event e);
     void dispatchAlarm(Instance& inst, int n);
@@ -190,6 +191,10 @@ private:
     enum HandlerList { BeginStepList, StepList, EndStepList, InputList, OutsideList, AsyncList, CollideList, kLists };
     std::array<std::vector<Instance*>, kLists> handlers_;
     void listHandlers(Instance& inst);
+    // The instances that may have an alarm running, in creation order: every instance that set one above 0
+    // since the alarm phase last found none running. During that phase, the place it has reached.
+    std::vector<Instance*> alarmed_;
+    std::ptrdiff_t alarmCursor_ = -1;
     std::vector<std::vector<Instance*>> byObject_; // per object number, creation order
     std::unordered_map<InstanceId, Instance*> byId_; // looked up only, never iterated
     InstanceId nextId_ = kFirstInstanceId;

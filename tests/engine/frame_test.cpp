@@ -75,6 +75,50 @@ TEST(EngineFrame, AlarmsFireAtFramePlusNLowestFirstAndCanRearm) {
     EXPECT_EQ(c->alarm[1], -1);
 }
 
+// The alarm phase visits only instances with an alarm running, but in the order of a walk of every instance:
+// an alarm set during the phase on an instance further on still counts down that frame, one on an instance
+// already passed from the next, one on an instance made during the phase from the next.
+struct Relay;
+Relay* relays[3];
+struct Relay : eng::Instance {
+    Relay() { alarm[2] = 1; } // set before the instance knows its world
+    void alarm0() {}
+    void alarm1() {
+        if (this != relays[1]) return;
+        relays[0]->alarm[0] = 1;                      // passed already
+        relays[2]->alarm[0] = 1;                      // further on
+        world().create<Relay>(0, 0, 1)->alarm[0] = 1; // made now
+        relays[2]->alarm[1] = 3;
+    }
+    void alarm2() {}
+};
+
+TEST(EngineFrame, AlarmsSetDuringTheAlarmPhaseCountInCreationOrder) {
+    Fixture f;
+    f.object<Relay>(1, "objRelay");
+    f.room(0, {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
+    f.begin(0, true);
+    auto all = f.world->instancesOf(1);
+    for (int k = 0; k < 3; ++k)
+        relays[k] = static_cast<Relay*>(all[k]);
+    relays[1]->alarm[1] = 1;
+    f.world->deactivate(*relays[0]);
+    f.log.clear();
+    f.run(1);
+    f.world->activate(*relays[0]);
+    f.run(3);
+    std::vector<std::string> alarms;
+    for (const std::string& line : f.log)
+        if (line.find(":alarm") != std::string::npos) alarms.push_back(line);
+    EXPECT_EQ(alarms, (std::vector<std::string>{// the first relay is deactivated: its alarm 2 waits
+                                                "1:objRelay:alarm1/1",
+                                                "1:objRelay:alarm2/2", // the second, which sets the others'
+                                                "1:objRelay:alarm0/0", "1:objRelay:alarm2/2", // the third, further on
+                                                "2:objRelay:alarm0/0", "2:objRelay:alarm2/2", // the first, active again
+                                                "2:objRelay:alarm0/0", "2:objRelay:alarm2/2", // the one made in frame 1
+                                                "3:objRelay:alarm1/1"})); // the third's, set to 3 in frame 1
+}
+
 struct Spawner;
 struct Child : eng::Instance {
     int steps = 0;
