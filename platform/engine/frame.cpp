@@ -34,8 +34,13 @@
 // Instances created during a phase are not visited by that phase in the same frame: each phase walks the
 // instances that existed when it began. They join from the next phase on (their create event has run).
 // Instances destroyed or deactivated during a phase are skipped from that moment.
+//
+// The alarm, motion and animation phases visit only the instances that have something to do in them (see
+// phase_list.hpp); what they do is what a walk of every instance would do.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/real.hpp"
 #include "platform/engine/world.hpp"
@@ -43,6 +48,9 @@
 namespace eng {
 
 namespace {
+// Equal to the bit (0 and -0 differ): a phase that would only turn one into the other still changes something.
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
 const char* kAlarmNames[12] = {"alarm0", "alarm1", "alarm2", "alarm3", "alarm4", "alarm5",
                                "alarm6", "alarm7", "alarm8", "alarm9", "alarm10", "alarm11"};
 }
@@ -94,30 +102,27 @@ struct FramePhases {
 
     // Only the instances with an alarm running are visited: an instance without one would do nothing here.
     static void alarms(World& w) {
-        std::vector<Instance*>& list = w.alarmed_;
-        const InstanceId firstMadeNow = w.nextId_; // instances made during the phase count from the next frame
-        for (w.alarmCursor_ = 0; w.alarmCursor_ < static_cast<std::ptrdiff_t>(list.size()); ++w.alarmCursor_) {
-            Instance& i = *list[w.alarmCursor_];
-            if (i.id >= firstMadeNow) break; // the rest are newer still
-            if (!i.findable() || !i.alarm.anyRunning()) continue;
-            std::array<int, 12>& alarm = i.alarm.values_;
-            std::array<bool, 12> due{};
-            for (int a = 0; a < 12; ++a)
-                if (alarm[a] > 0 && --alarm[a] == 0) due[a] = true;
-            for (int a = 0; a < 12; ++a) {
-                if (!due[a] || !i.findable()) continue;
-                // Fired alarms are off unless an earlier handler of this frame set them again.
-                if (alarm[a] == 0) alarm[a] = -1;
-                w.dispatchAlarm(i, a);
-            }
-        }
-        w.alarmCursor_ = -1;
-        // Those with none left running leave the list until one is set again.
-        std::erase_if(list, [](Instance* i) {
-            if (i->alive_ && i->alarm.anyRunning()) return false;
-            i->alarmListed_ = false;
-            return true;
-        });
+        w.alarmed_.walk(
+            w.nextId_,
+            [&](Instance& i) {
+                if (!i.findable() || !i.alarm.anyRunning()) return;
+                std::array<int, 12>& alarm = i.alarm.values_;
+                std::array<bool, 12> due{};
+                for (int a = 0; a < 12; ++a)
+                    if (alarm[a] > 0 && --alarm[a] == 0) due[a] = true;
+                for (int a = 0; a < 12; ++a) {
+                    if (!due[a] || !i.findable()) continue;
+                    // Fired alarms are off unless an earlier handler of this frame set them again.
+                    if (alarm[a] == 0) alarm[a] = -1;
+                    w.dispatchAlarm(i, a);
+                }
+            },
+            [](Instance& i) {
+                // with none left running it leaves the list until one is set again
+                if (i.alive_ && i.alarm.anyRunning()) return false;
+                i.inAlarms_ = false;
+                return true;
+            });
     }
 
     static void keysAndMouse(World& w) {
@@ -198,24 +203,38 @@ struct FramePhases {
         }
     }
 
+    // Standing still: the motion phase would leave it exactly as it is (the position before the motion is
+    // already the position, to the bit).
+    static bool still(const Instance& i) {
+        return i.hspeed == 0 && i.vspeed == 0 && i.gravity == 0 && (i.friction == 0 || i.speed == 0) &&
+               sameBits(i.xprevious, i.x) && sameBits(i.yprevious, i.y);
+    }
+
+    // Only the instances that may move are visited; one standing still leaves the list until a field of its
+    // position or motion is set. No game code runs in this phase, so the list does not change during it.
     static void motion(World& w) {
-        std::size_t n = w.store_.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            Instance& i = *w.store_[k];
-            if (!i.findable()) continue;
-            if (i.friction != 0 && i.speed != 0) {
-                double s = i.speed;
-                double f = std::fabs(i.friction);
-                double ns = s > 0 ? std::max(0.0, s - f) : std::min(0.0, s + f);
-                if (i.friction < 0) ns = s > 0 ? s + f : s - f;
-                i.speed = ns;
-            }
-            if (i.gravity != 0) i.motionAdd(i.gravity_direction, i.gravity);
-            i.xprevious = i.x;
-            i.yprevious = i.y;
-            if (i.hspeed != 0) i.x += i.hspeed;
-            if (i.vspeed != 0) i.y += i.vspeed;
-        }
+        w.moving_.walk(
+            w.nextId_,
+            [](Instance& i) {
+                if (!i.findable()) return;
+                if (i.friction != 0 && i.speed != 0) {
+                    double s = i.speed;
+                    double f = std::fabs(i.friction);
+                    double ns = s > 0 ? std::max(0.0, s - f) : std::min(0.0, s + f);
+                    if (i.friction < 0) ns = s > 0 ? s + f : s - f;
+                    i.speed = ns;
+                }
+                if (i.gravity != 0) i.motionAdd(i.gravity_direction, i.gravity);
+                i.xprevious.setQuiet(i.x);
+                i.yprevious.setQuiet(i.y);
+                if (i.hspeed != 0) i.x += i.hspeed;
+                if (i.vspeed != 0) i.y += i.vspeed;
+            },
+            [](Instance& i) {
+                if (i.alive_ && !still(i)) return false;
+                i.inMotion_ = false;
+                return true;
+            });
     }
 
     static void outside(World& w) {
@@ -241,24 +260,39 @@ struct FramePhases {
         }
     }
 
+    // Only the instances that may animate are visited. One that the phase left exactly as it found it, without
+    // an end-of-animation event of its own (a sprite of one frame at speed 1 wraps back to frame 0 every frame),
+    // would do the same every frame: it leaves the list until its frame, animation speed or sprite is set.
     static void animation(World& w) {
-        std::size_t n = w.store_.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            Instance& i = *w.store_[k];
-            if (!i.findable()) continue;
-            int frames = i.imageNumber();
-            i.image_index += i.image_speed;
-            if (frames <= 0) continue;
-            if (realGe(i.image_index, frames)) {
-                i.image_index -= frames;
-                if (realLt(i.image_index, 0) || realGe(i.image_index, frames)) i.image_index = 0;
-                if (std::fabs(i.image_index) < kEpsilon) i.image_index = 0;
-                w.dispatch(i, Event::AnimationEnd);
-            } else if (i.image_index < 0) {
-                i.image_index += frames;
-                w.dispatch(i, Event::AnimationEnd);
-            }
-        }
+        w.animating_.walk(
+            w.nextId_,
+            [&](Instance& i) {
+                if (!i.findable()) return;
+                const double before = i.image_index;
+                const int frames = w.registry_.spriteFrames(i.sprite_index);
+                double index = before + i.image_speed;
+                i.image_index.setQuiet(index);
+                bool wrapped = false;
+                if (frames > 0 && realGe(index, frames)) {
+                    index -= frames;
+                    if (realLt(index, 0) || realGe(index, frames)) index = 0;
+                    if (std::fabs(index) < kEpsilon) index = 0;
+                    wrapped = true;
+                } else if (frames > 0 && index < 0) {
+                    index += frames;
+                    wrapped = true;
+                }
+                i.image_index.setQuiet(index);
+                const Behaviour* b = i.type_->behaviour.get();
+                const bool ownEvent = wrapped && b && b->events[static_cast<int>(Event::AnimationEnd)];
+                if (wrapped) w.dispatch(i, Event::AnimationEnd);
+                i.animationSettled_ = !ownEvent && sameBits(before, i.image_index);
+            },
+            [](Instance& i) {
+                if (i.alive_ && !i.animationSettled_) return false;
+                i.inAnimation_ = false;
+                return true;
+            });
     }
 
     static void drawAll(World& w) {

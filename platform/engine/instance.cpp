@@ -11,6 +11,7 @@ namespace eng {
 Instance::Instance() = default;
 
 void Instance::shapeChanged() {
+    moved();
     if (world_ && !shapeDirty_) {
         shapeDirty_ = true;
         world_->instanceShapeChanged(*this);
@@ -23,14 +24,32 @@ void Instance::depthChanged() {
 }
 
 void Instance::alarmSet() {
-    if (world_ && !alarmListed_) world_->listAlarmed(*this);
+    if (world_ && !inAlarms_) {
+        inAlarms_ = true;
+        world_->alarmed_.add(this);
+    }
 }
+
+void Instance::listInMotion() {
+    inMotion_ = true;
+    world_->moving_.add(this);
+}
+
+void Instance::listInAnimation() {
+    inAnimation_ = true;
+    world_->animating_.add(this);
+}
+
+void Instance::motionChanged() { moved(); }
+
+void Instance::animationChanged() { animated(); }
 
 void Instance::solidChanged() {
     if (world_) world_->grid_.setSolid(*this, solid);
 }
 
 void Instance::velocityChanged() {
+    moved();
     double h = hspeed, v = vspeed;
     double s = std::hypot(h, v);
     speed.setQuiet(s);
@@ -38,6 +57,7 @@ void Instance::velocityChanged() {
 }
 
 void Instance::polarChanged() {
+    moved();
     hspeed.setQuiet(lengthdirX(speed, direction));
     vspeed.setQuiet(lengthdirY(speed, direction));
 }
@@ -59,6 +79,7 @@ int Instance::imageNumber() const {
 BBox Instance::bbox() const { return shapeDirty_ ? bboxAt(x, y) : box_; }
 
 void Instance::maskChanged() {
+    animated(); // a new sprite may have another number of frames
     maskKnown_ = false;
     shapeChanged();
 }

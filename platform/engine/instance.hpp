@@ -85,8 +85,20 @@ class Instance {
     void polarChanged();
     void depthChanged();
     void solidChanged();
+    void motionChanged();    // a field the motion phase reads or writes, other than the above
+    void animationChanged(); // the frame shown or the animation speed
     friend class Alarms;
     void alarmSet(); // an alarm was set running
+    // Puts the instance back among those the motion or animation phase visits.
+    void moved() {
+        if (!inMotion_ && world_) listInMotion();
+    }
+    void listInMotion();
+    void animated() {
+        animationSettled_ = false;
+        if (!inAnimation_ && world_) listInAnimation();
+    }
+    void listInAnimation();
 
 public:
     Instance();
@@ -101,7 +113,9 @@ public:
     // --- position ---
     Prop<double, &Instance::shapeChanged> x{this};
     Prop<double, &Instance::shapeChanged> y{this};
-    double xprevious = 0, yprevious = 0; // the position before this frame's motion
+    // the position before this frame's motion
+    Prop<double, &Instance::motionChanged> xprevious{this};
+    Prop<double, &Instance::motionChanged> yprevious{this};
     double xstart = 0, ystart = 0;       // the position it was created at
 
     // --- motion: hspeed/vspeed and speed/direction are two views of one motion and stay coupled ---
@@ -109,9 +123,9 @@ public:
     Prop<double, &Instance::velocityChanged> vspeed{this};
     Prop<double, &Instance::polarChanged> speed{this};
     Prop<double, &Instance::polarChanged> direction{this};
-    double gravity = 0;
-    double gravity_direction = 270; // down
-    double friction = 0;
+    Prop<double, &Instance::motionChanged> gravity{this};
+    Prop<double, &Instance::motionChanged> gravity_direction{this, 270.0}; // down
+    Prop<double, &Instance::motionChanged> friction{this};
     void motionSet(double dir, double spd); // sets direction and speed at once
     void motionAdd(double dir, double spd); // adds a motion vector to the current one
 
@@ -121,8 +135,8 @@ public:
     Prop<double, &Instance::maskChanged> image_xscale{this, 1.0};
     Prop<double, &Instance::maskChanged> image_yscale{this, 1.0};
     Prop<double, &Instance::maskChanged> image_angle{this, 0.0};
-    double image_index = 0;
-    double image_speed = 1;
+    Prop<double, &Instance::animationChanged> image_index{this, 0.0};
+    Prop<double, &Instance::animationChanged> image_speed{this, 1.0};
     double image_alpha = 1;
     int image_blend = 0xFFFFFF; // a colour: red in the lowest byte
     int imageNumber() const;    // frames of the current sprite (0 for none)
@@ -175,7 +189,9 @@ private:
     bool shapeDirty_ = true;
     int gridRecord_ = -1;    // its record in the collision grid; -1 while not filed
     bool hovered_ = false;   // the pointer was over its mask last frame
-    bool alarmListed_ = false; // among the world's instances with alarms running
+    // Listed among the instances the alarm, motion and animation phases visit (see phase_list.hpp).
+    bool inAlarms_ = false, inMotion_ = false, inAnimation_ = false;
+    bool animationSettled_ = false; // the last animation phase left it as it found it, and it was not set since
     double sortedDepth_ = 0; // its depth when the draw order was last sorted
     BBox box_;               // the collision box, valid while shapeDirty_ is false
     // The mask's box around the origin (scaled and turned), valid while maskKnown_: a move only shifts it.

@@ -60,8 +60,11 @@ Instance* World::instanceCreate(double px, double py, int object) {
     byObject_[object].push_back(&i);
     byId_[i.id] = &i;
     listHandlers(i);
-    // alarms its constructor set before it knew its world
-    if (i.alarm.anyRunning()) listAlarmed(i);
+    // alarms its constructor set before it knew its world; a new instance moves and animates until the phases
+    // find it does not
+    if (i.alarm.anyRunning()) i.alarmSet();
+    i.moved();
+    i.animated();
     store_.push_back(std::move(inst));
     drawOrderStale_ = true;
     dispatch(i, Event::Create);
@@ -233,25 +236,13 @@ void World::compact() {
     deadObjects_.clear();
     for (auto& list : handlers_) std::erase_if(list, [](Instance* i) { return !i->alive_; });
     std::erase_if(dirty_, [](Instance* i) { return !i->alive_; });
-    std::erase_if(alarmed_, [](Instance* i) { return !i->alive_; });
+    for (PhaseList* list : {&alarmed_, &moving_, &animating_}) list->forget([](Instance* i) { return !i->alive_; });
     std::erase_if(store_, [](const std::unique_ptr<Instance>& i) { return !i->alive_; });
 }
 
 // ---------------------------------------------------------------- the grid
 
 void World::instanceShapeChanged(Instance& inst) { dirty_.push_back(&inst); }
-
-void World::listAlarmed(Instance& inst) {
-    inst.alarmListed_ = true;
-    // In creation order, which is the order of ids: one made now goes last.
-    auto at = std::upper_bound(alarmed_.begin(), alarmed_.end(), inst.id,
-                               [](InstanceId id, const Instance* i) { return id < i->id; });
-    const std::ptrdiff_t pos = at - alarmed_.begin();
-    alarmed_.insert(at, &inst);
-    // Set during the alarm phase on an instance further in the order: the phase still reaches it, as a walk of
-    // every instance would; one earlier in the order was passed already and counts from the next frame.
-    if (alarmCursor_ >= 0 && pos <= alarmCursor_) ++alarmCursor_;
-}
 
 void World::flushGrid() const {
     for (Instance* i : dirty_) {

@@ -19,6 +19,7 @@
 #include "platform/engine/draw.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/instance.hpp"
+#include "platform/engine/phase_list.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/engine/real.hpp"
 #include "platform/engine/registry.hpp"
@@ -165,7 +166,6 @@ private:
     friend struct FramePhases;
 
     void instanceShapeChanged(Instance& inst);
-    void listAlarmed(Instance& inst);
     void flushGrid() const;
     void dispatch(Instance& inst, Event e);
     void dispatchAlarm(Instance& inst, int n);
@@ -191,10 +191,9 @@ private:
     enum HandlerList { BeginStepList, StepList, EndStepList, InputList, OutsideList, AsyncList, CollideList, kLists };
     std::array<std::vector<Instance*>, kLists> handlers_;
     void listHandlers(Instance& inst);
-    // The instances that may have an alarm running, in creation order: every instance that set one above 0
-    // since the alarm phase last found none running. During that phase, the place it has reached.
-    std::vector<Instance*> alarmed_;
-    std::ptrdiff_t alarmCursor_ = -1;
+    // The instances that may have an alarm running, that may move and that may animate: those that set such a
+    // field since the phase last found them with nothing to do.
+    PhaseList alarmed_, moving_, animating_;
     std::vector<std::vector<Instance*>> byObject_; // per object number, creation order
     std::unordered_map<InstanceId, Instance*> byId_; // looked up only, never iterated
     InstanceId nextId_ = kFirstInstanceId;

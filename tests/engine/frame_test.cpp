@@ -299,6 +299,69 @@ TEST(EngineFrame, AnimationAdvancesAfterEndStepAndWraps) {
     EXPECT_EQ(eng::frameOf(a->image_index), 0);
 }
 
+// The motion and animation phases pass over instances that stand still or show one frame, until one of their
+// fields is set; then they move and animate exactly as if every instance had been visited all along.
+struct Statue : eng::Instance {
+    std::vector<long> ends;
+    void create() { image_speed = 0; }
+    void animationEnd() { ends.push_back(world().frame()); }
+};
+struct Poker : eng::Instance {
+    Statue* statue = nullptr;
+    Statue* later = nullptr;
+    void step() {
+        Statue& s = *statue;
+        switch (world().frame()) {
+        case 3: s.xprevious = 5, s.image_speed = 1; break;
+        case 4: s.hspeed = 2; break;
+        case 6: s.hspeed = 0; break;
+        case 7: s.gravity = 1; break;
+        }
+    }
+    // a sprite of one frame at speed 1: it wraps, and so ends its animation, every frame
+    void animationEnd() {
+        if (world().frame() != 9) return;
+        later->image_index = 3; // set on one further on during the phase: it wraps in this frame's phase
+        later->image_speed = 1;
+    }
+};
+
+TEST(EngineFrame, InstancesStandingStillOrShowingOneFrameWakeWhenTheirFieldsAreSet) {
+    Fixture f;
+    enginetest::addSquareSprite(f.reg, 0, 8, 4);
+    enginetest::addSquareSprite(f.reg, 1, 8, 1);
+    f.object<Poker>(1, "objPoker", -1, 1);
+    f.object<Statue>(2, "objStatue", -1, 0);
+    f.room(0, {{1, 0, 0}, {2, 100, 0}, {2, 300, 0}});
+    f.begin(0);
+    auto statues = f.world->instancesOf(2);
+    auto* poker = f.world->first<Poker>(1);
+    poker->statue = static_cast<Statue*>(statues[0]);
+    poker->later = static_cast<Statue*>(statues[1]);
+    Statue& s = *poker->statue;
+    struct Seen {
+        double x, xprevious, y, image_index;
+    };
+    std::vector<Seen> seen;
+    for (int k = 0; k < 8; ++k) {
+        f.run(1);
+        seen.push_back({s.x, s.xprevious, s.y, s.image_index});
+    }
+    const std::vector<Seen> expected{{100, 100, 0, 0}, {100, 100, 0, 0}, {100, 100, 0, 1}, {102, 100, 0, 2},
+                                     {104, 102, 0, 3}, {104, 104, 0, 0}, {104, 104, 1, 1}, {104, 104, 3, 2}};
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        SCOPED_TRACE("frame " + std::to_string(k + 1));
+        EXPECT_EQ(seen[k].x, expected[k].x);
+        EXPECT_EQ(seen[k].xprevious, expected[k].xprevious);
+        EXPECT_EQ(seen[k].y, expected[k].y);
+        EXPECT_EQ(seen[k].image_index, expected[k].image_index);
+    }
+    EXPECT_EQ(s.ends, (std::vector<long>{6}));
+    f.run(1);
+    EXPECT_EQ(poker->later->ends, (std::vector<long>{9}));
+    EXPECT_EQ(poker->later->image_index, 0);
+}
+
 TEST(EngineFrame, RealsReachTheirTargetWithinTheTolerance) {
     double v = 0;
     for (int i = 0; i < 10; ++i) v += 0.1;
