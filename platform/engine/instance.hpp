@@ -4,6 +4,7 @@
 // members and its events are methods with fixed names (create, step, alarm3, draw ...), found by the
 // object registry at registration (see object_type.hpp).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -34,7 +35,7 @@ struct BBox {
 // most instances of a room (the ground, the decorations) never set one.
 class Alarms {
 public:
-    explicit Alarms(Instance* owner) : owner_(owner) { values_.fill(-1); }
+    Alarms() { values_.fill(-1); }
     Alarms(const Alarms&) = delete;
     Alarms& operator=(const Alarms&) = delete;
 
@@ -74,7 +75,6 @@ private:
     friend struct FramePhases; // the alarm phase counts them down
     inline void set(std::size_t n, int v);
     std::array<int, 12> values_;
-    Instance* owner_;
 };
 
 class Instance {
@@ -111,44 +111,45 @@ public:
     int object_index = -1;
 
     // --- position ---
-    Prop<double, &Instance::shapeChanged> x{this};
-    Prop<double, &Instance::shapeChanged> y{this};
+    Prop<double, &Instance::shapeChanged, Field::X> x{};
+    Prop<double, &Instance::shapeChanged, Field::Y> y{};
     // the position before this frame's motion
-    Prop<double, &Instance::motionChanged> xprevious{this};
-    Prop<double, &Instance::motionChanged> yprevious{this};
+    Prop<double, &Instance::motionChanged, Field::XPrevious> xprevious{};
+    Prop<double, &Instance::motionChanged, Field::YPrevious> yprevious{};
     double xstart = 0, ystart = 0;       // the position it was created at
 
     // --- motion: hspeed/vspeed and speed/direction are two views of one motion and stay coupled ---
-    Prop<double, &Instance::velocityChanged> hspeed{this};
-    Prop<double, &Instance::velocityChanged> vspeed{this};
-    Prop<double, &Instance::polarChanged> speed{this};
-    Prop<double, &Instance::polarChanged> direction{this};
-    Prop<double, &Instance::motionChanged> gravity{this};
-    Prop<double, &Instance::motionChanged> gravity_direction{this, 270.0}; // down
-    Prop<double, &Instance::motionChanged> friction{this};
+    Prop<double, &Instance::velocityChanged, Field::HSpeed> hspeed{};
+    Prop<double, &Instance::velocityChanged, Field::VSpeed> vspeed{};
+    Prop<double, &Instance::polarChanged, Field::Speed> speed{};
+    Prop<double, &Instance::polarChanged, Field::Direction> direction{};
+    Prop<double, &Instance::motionChanged, Field::Gravity> gravity{};
+    Prop<double, &Instance::motionChanged, Field::GravityDirection> gravity_direction{270.0}; // down
+    Prop<double, &Instance::motionChanged, Field::Friction> friction{};
     void motionSet(double dir, double spd); // sets direction and speed at once
     void motionAdd(double dir, double spd); // adds a motion vector to the current one
 
     // --- picture ---
-    Prop<int, &Instance::maskChanged> sprite_index{this, -1};
-    Prop<int, &Instance::maskChanged> mask_index{this, -1}; // -1: the sprite is the mask
-    Prop<double, &Instance::maskChanged> image_xscale{this, 1.0};
-    Prop<double, &Instance::maskChanged> image_yscale{this, 1.0};
-    Prop<double, &Instance::maskChanged> image_angle{this, 0.0};
-    Prop<double, &Instance::animationChanged> image_index{this, 0.0};
-    Prop<double, &Instance::animationChanged> image_speed{this, 1.0};
+    Prop<int, &Instance::maskChanged, Field::SpriteIndex> sprite_index{-1};
+    Prop<int, &Instance::maskChanged, Field::MaskIndex> mask_index{-1}; // -1: the sprite is the mask
+    Prop<double, &Instance::maskChanged, Field::ImageXScale> image_xscale{1.0};
+    Prop<double, &Instance::maskChanged, Field::ImageYScale> image_yscale{1.0};
+    Prop<double, &Instance::maskChanged, Field::ImageAngle> image_angle{0.0};
+    Prop<double, &Instance::animationChanged, Field::ImageIndex> image_index{0.0};
+    Prop<double, &Instance::animationChanged, Field::ImageSpeed> image_speed{1.0};
     double image_alpha = 1;
     int image_blend = 0xFFFFFF; // a colour: red in the lowest byte
     int imageNumber() const;    // frames of the current sprite (0 for none)
 
     // --- flags ---
     bool visible = true;
-    Prop<bool, &Instance::solidChanged> solid{this, false}; // the collision grid keeps the solid apart
+    Prop<bool, &Instance::solidChanged, Field::Solid> solid{false}; // the collision grid keeps the solid apart
     bool persistent = false;
-    Prop<double, &Instance::depthChanged> depth{this, 0.0}; // the draw order is sorted again when one changes
+    // the draw order is sorted again when one changes
+    Prop<double, &Instance::depthChanged, Field::Depth> depth{0.0};
 
     // --- timers: 12 alarms in frames; -1 is off ---
-    Alarms alarm{this};
+    Alarms alarm;
 
     // --- queries on itself ---
     BBox bbox() const;                      // the collision box where it stands now
@@ -200,9 +201,40 @@ private:
     void knowMask() const;
 };
 
+// An instance is not a class of standard layout (it has virtual functions); the compilers the game is built
+// with give a member's plain offset in such a class all the same, which is all a field needs to find its
+// instance.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+template <Field F> std::size_t fieldOffset() {
+    using enum Field;
+    if constexpr (F == X) return offsetof(Instance, x);
+    else if constexpr (F == Y) return offsetof(Instance, y);
+    else if constexpr (F == XPrevious) return offsetof(Instance, xprevious);
+    else if constexpr (F == YPrevious) return offsetof(Instance, yprevious);
+    else if constexpr (F == HSpeed) return offsetof(Instance, hspeed);
+    else if constexpr (F == VSpeed) return offsetof(Instance, vspeed);
+    else if constexpr (F == Speed) return offsetof(Instance, speed);
+    else if constexpr (F == Direction) return offsetof(Instance, direction);
+    else if constexpr (F == Gravity) return offsetof(Instance, gravity);
+    else if constexpr (F == GravityDirection) return offsetof(Instance, gravity_direction);
+    else if constexpr (F == Friction) return offsetof(Instance, friction);
+    else if constexpr (F == SpriteIndex) return offsetof(Instance, sprite_index);
+    else if constexpr (F == MaskIndex) return offsetof(Instance, mask_index);
+    else if constexpr (F == ImageXScale) return offsetof(Instance, image_xscale);
+    else if constexpr (F == ImageYScale) return offsetof(Instance, image_yscale);
+    else if constexpr (F == ImageAngle) return offsetof(Instance, image_angle);
+    else if constexpr (F == ImageIndex) return offsetof(Instance, image_index);
+    else if constexpr (F == ImageSpeed) return offsetof(Instance, image_speed);
+    else if constexpr (F == Solid) return offsetof(Instance, solid);
+    else return offsetof(Instance, depth);
+}
+
 inline void Alarms::set(std::size_t n, int v) {
     values_[n] = v;
-    if (v > 0) owner_->alarmSet();
+    if (v > 0)
+        reinterpret_cast<Instance*>(reinterpret_cast<char*>(this) - offsetof(Instance, alarm))->alarmSet();
 }
+#pragma GCC diagnostic pop
 
 } // namespace eng

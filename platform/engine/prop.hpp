@@ -1,16 +1,29 @@
 #pragma once
 // A built-in field of an instance that the engine must hear about when it changes: a position or scale
-// (the collision box moves) or one half of the coupled motion (speed/direction and hspeed/vspeed).
-// It reads and writes like the plain number it holds: `x += 7`, `if (sprite_index == sprNothing)`.
+// (the collision box moves), one half of the coupled motion (speed/direction and hspeed/vspeed), or a field
+// that puts the instance back among those a phase of the frame visits. It reads and writes like the plain
+// number it holds: `x += 7`, `if (sprite_index == sprNothing)`.
+//
+// It keeps only its value: it finds its instance from its own place in it, which instance.hpp gives for each
+// field, so that an instance stays small and a phase of the frame reads fewer of its cache lines.
+#include <cstddef>
 #include <utility>
 
 namespace eng {
 
 class Instance;
 
-template <class T, void (Instance::*Changed)()> class Prop {
+// The built-in fields that tell their instance of a change.
+enum class Field {
+    X, Y, XPrevious, YPrevious, HSpeed, VSpeed, Speed, Direction, Gravity, GravityDirection, Friction,
+    SpriteIndex, MaskIndex, ImageXScale, ImageYScale, ImageAngle, ImageIndex, ImageSpeed, Solid, Depth
+};
+// Where a field lies in an instance (instance.hpp, once the instance is complete).
+template <Field F> std::size_t fieldOffset();
+
+template <class T, void (Instance::*Changed)(), Field F> class Prop {
 public:
-    explicit Prop(Instance* owner, T value = T{}) : value_(value), owner_(owner) {}
+    explicit Prop(T value = T{}) : value_(value) {}
     Prop(const Prop&) = delete;
 
     operator T() const { return value_; }
@@ -18,7 +31,7 @@ public:
 
     Prop& operator=(T v) {
         value_ = v;
-        (owner_->*Changed)();
+        (owner()->*Changed)();
         return *this;
     }
     Prop& operator=(const Prop& other) { return *this = other.value_; }
@@ -43,8 +56,8 @@ public:
     void setQuiet(T v) { value_ = v; }
 
 private:
+    Instance* owner() { return reinterpret_cast<Instance*>(reinterpret_cast<char*>(this) - fieldOffset<F>()); }
     T value_;
-    Instance* owner_;
 };
 
 } // namespace eng
