@@ -10,12 +10,9 @@ namespace eng {
 
 Instance::Instance() = default;
 
-void Instance::shapeChanged() {
-    moved();
-    if (world_ && !shapeDirty_) {
-        shapeDirty_ = true;
-        world_->instanceShapeChanged(*this);
-    }
+void Instance::fileAgain() {
+    shapeDirty_ = true;
+    world_->instanceShapeChanged(*this);
 }
 
 void Instance::depthChanged() {
@@ -75,8 +72,6 @@ void Instance::motionAdd(double dir, double spd) {
 int Instance::imageNumber() const {
     return world_ ? world_->registry().spriteFrames(sprite_index) : 0;
 }
-
-BBox Instance::bbox() const { return shapeDirty_ ? bboxAt(x, y) : box_; }
 
 void Instance::maskChanged() {
     animated(); // a new sprite may have another number of frames

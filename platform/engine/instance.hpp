@@ -79,7 +79,11 @@ private:
 
 class Instance {
     // Told by the built-in fields when they change (declared first: the fields below name them).
-    void shapeChanged();
+    void shapeChanged() {
+        moved();
+        if (world_ && !shapeDirty_) fileAgain();
+    }
+    void fileAgain(); // the collision box is to be worked out and filed again
     void maskChanged(); // the mask itself changed, not only where it stands
     void velocityChanged();
     void polarChanged();
@@ -152,7 +156,7 @@ public:
     Alarms alarm;
 
     // --- queries on itself ---
-    BBox bbox() const;                      // the collision box where it stands now
+    BBox bbox() const { return shapeDirty_ ? bboxAt(x, y) : box_; } // the collision box where it stands now
     BBox bboxAt(double px, double py) const; // the collision box if it stood at (px, py)
     double bbox_left() const { return bbox().left; }
     double bbox_top() const { return bbox().top; }
