@@ -79,6 +79,7 @@ void SpatialGrid::place(Instance& inst, const BBox& box) {
         const auto slot = static_cast<std::uint32_t>(inst.gridRecord_);
         Record& r = recs_[slot];
         r.box = box;
+        pending_[slot] = 0;
         if (big ? r.big : !r.big && x0 == r.x0 && y0 == r.y0 && x1 == r.x1 && y1 == r.y1) return; // same cells
         unlist(slot);
         r.big = big;
@@ -93,7 +94,9 @@ void SpatialGrid::place(Instance& inst, const BBox& box) {
     } else {
         slot = static_cast<std::uint32_t>(recs_.size());
         recs_.emplace_back();
+        pending_.push_back(0);
     }
+    pending_[slot] = 0;
     recs_[slot] = Record{box, inst.id, &inst, inst.type_, inst.type_->number, x0, y0, x1, y1, big, inst.solid};
     inst.gridRecord_ = static_cast<int>(slot);
     listIn(slot);
@@ -121,6 +124,7 @@ void SpatialGrid::reset(double width, double height) {
     for (const Record& r : recs_)
         if (r.inst) r.inst->gridRecord_ = -1;
     recs_.clear();
+    pending_.clear();
     free_.clear();
     big_.clear();
     cols_ = static_cast<int>(std::clamp(std::ceil(width / kCell) + 2, 3.0, 4096.0));

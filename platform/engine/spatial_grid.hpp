@@ -56,6 +56,21 @@ public:
     void remove(Instance& inst);
     // Tells the grid that a filed instance became solid or stopped being solid.
     void setSolid(Instance& inst, bool solid);
+    // Tells the grid that a filed instance's box changed and waits to be filed again: until then its record's
+    // box is not its box.
+    void shapePending(const Instance& inst) {
+        if (inst.gridRecord_ >= 0) pending_[static_cast<std::size_t>(inst.gridRecord_)] = 1;
+    }
+
+    // The record number of a record that a query reported.
+    std::uint32_t slotOf(const Record& r) const { return static_cast<std::uint32_t>(&r - recs_.data()); }
+    // The record at `slot` while it still files the instance `id` and holds its box as it is now: then that
+    // instance is alive and active (those unfiled at once), and the record's box and solidity are its own.
+    // Otherwise nullptr (the instance was unfiled, filed again elsewhere, or its box waits to be filed).
+    const Record* current(std::uint32_t slot, InstanceId id) const {
+        if (slot >= recs_.size() || recs_[slot].id != id || pending_[slot]) return nullptr;
+        return &recs_[slot];
+    }
 
     // Calls fn(const Record&) once for every filed instance of the family whose cells meet the area: a superset
     // of those whose boxes overlap it, so callers test the record's box. The order of the calls is not creation
@@ -161,6 +176,7 @@ private:
     std::vector<Cell> cells_{1};
     std::vector<Summary> sums_{1}; // beside cells_, one for each cell
     std::vector<Record> recs_;                           // by record number; a free record has no instance
+    std::vector<std::uint8_t> pending_;                  // beside recs_: the box changed since it was filed
     std::vector<std::uint32_t> free_;                    // records to use again
     std::vector<std::uint32_t> big_;                     // the records of the boxes too large for cells
 };

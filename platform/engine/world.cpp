@@ -236,9 +236,12 @@ void World::compact() {
 
 // ---------------------------------------------------------------- the grid
 
-void World::instanceShapeChanged(Instance& inst) { dirty_.push_back(&inst); }
+void World::instanceShapeChanged(Instance& inst) {
+    dirty_.push_back(&inst);
+    grid_.shapePending(inst);
+}
 
-void World::flushGrid() const {
+void World::fileDirty() const {
     for (Instance* i : dirty_) {
         i->box_ = i->bboxAt(i->x, i->y);
         i->shapeDirty_ = false;

@@ -165,7 +165,11 @@ private:
     friend struct FramePhases;
 
     void instanceShapeChanged(Instance& inst);
-    void flushGrid() const;
+    // Files again in the grid every instance whose box changed since the last query.
+    void flushGrid() const {
+        if (!dirty_.empty()) fileDirty();
+    }
+    void fileDirty() const;
     void dispatch(Instance& inst, Event e);
     void dispatchAlarm(Instance& inst, int n);
     void traceEvent(const Instance& inst, const char* name, int detail);
