@@ -250,11 +250,13 @@ void World::fileDirty() const {
     dirty_.clear();
 }
 
-SpatialGrid::Family World::familyFor(int object) const {
+SpatialGrid::Family World::makeFamily(int object) const {
     static const std::vector<std::uint64_t> none;
     if (object == kAllObjects) return {};
     const std::vector<int>& members = registry_.familyOf(object);
-    if (members.empty()) return {&members, &none};
+    if (object < 0 || object >= registry_.objectCapacity()) return {&members, &none};
+    if (families_.size() <= static_cast<std::size_t>(object)) families_.resize(object + 1);
+    if (members.empty()) return families_[object] = {&members, &none};
     if (static_cast<int>(familyBits_.size()) <= object) familyBits_.resize(object + 1);
     FamilyBits& entry = familyBits_[object];
     if (entry.words.empty()) {
@@ -264,7 +266,7 @@ SpatialGrid::Family World::familyFor(int object) const {
     }
     SpatialGrid::Family family{&members, &entry.words};
     family.folded = entry.folded;
-    return family;
+    return families_[object] = family;
 }
 
 template <class Pred>

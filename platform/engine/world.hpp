@@ -177,7 +177,13 @@ private:
     void leaveRoom();
     void compact();
     bool familyMember(const Instance& inst, int object) const;
-    SpatialGrid::Family familyFor(int object) const; // the objects a query for `object` reaches
+    // The objects a query for `object` reaches; each collision event of a frame asks, so it is made once.
+    SpatialGrid::Family familyFor(int object) const {
+        if (object >= 0 && static_cast<std::size_t>(object) < families_.size() && families_[object].bits)
+            return families_[object];
+        return makeFamily(object);
+    }
+    SpatialGrid::Family makeFamily(int object) const;
     template <class Pred> Instance* firstMatching(const BBox& area, int object, const Instance* notMe, Pred pred) const;
     template <class Pred>
     Instance* firstMatching(const BBox& area, const SpatialGrid::Family& family, const Instance* notMe,
@@ -209,6 +215,7 @@ private:
         std::uint64_t folded = 0;
     };
     mutable std::deque<FamilyBits> familyBits_;
+    mutable std::vector<SpatialGrid::Family> families_; // per object, once made: a family that points in there
     // The findable instances by depth as the draw phase last sorted them; sorted again only after an instance
     // was created, destroyed, (de)activated or changed its depth, since the sort would give the same order.
     std::vector<Instance*> drawOrder_;
