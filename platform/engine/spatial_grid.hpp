@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/instance.hpp"
@@ -94,19 +95,25 @@ public:
                     const Record& r = recs_[slotOf(key)];
                     if ((r.x0 == cx || cx == x0) && (r.y0 == cy || cy == y0)) fn(r);
                 };
-                if (cell.keys.size() <= kReadWhole) {
-                    for (std::uint64_t key : cell.keys) {
-                        if (family.solidOnly && key >= kNotSolid) break;
-                        if (!members || family.has(objectOf(key))) visit(key);
-                    }
+                if (cell.size <= kReadWhole) {
+                    // false once the solid entries asked for are passed
+                    auto scan = [&](const std::uint64_t* key, const std::uint64_t* end) {
+                        for (; key != end; ++key) {
+                            if (family.solidOnly && *key >= kNotSolid) return false;
+                            if (!members || family.has(objectOf(*key))) visit(*key);
+                        }
+                        return true;
+                    };
+                    if (scan(cell.held, cell.held + std::min(cell.size, Cell::kHeld)) && cell.size > Cell::kHeld)
+                        scan(cell.spill->keys.data(), cell.spill->keys.data() + (cell.size - Cell::kHeld));
                     continue;
                 }
                 // a crowded cell: only the runs of the objects asked for
                 std::size_t at = 0;
-                for (const Run& run : cell.runs) {
+                for (const Run& run : cell.spill->runs) {
                     if (family.solidOnly && run.group >= kNotSolid) break;
                     if (!members || family.has(objectOf(run.group)))
-                        for (std::size_t k = at; k < at + run.count; ++k) visit(cell.keys[k]);
+                        for (std::size_t k = at; k < at + run.count; ++k) visit(cell.at(k));
                     at += run.count;
                 }
             }
@@ -116,22 +123,34 @@ private:
     // A cell holding at most this many instances is read whole; a larger one by the runs of the asked objects.
     static constexpr std::size_t kReadWhole = 16;
 
-    // The entries of a cell in ascending order, and their runs: one for each solidity and object in it, in the
-    // same order, so that a query passes over a pile of other objects at the cost of one run.
-    struct Run {
-        std::uint64_t group; // the entries' solidity and object (their key without the record)
-        std::uint32_t count;
-    };
-    struct Cell {
-        std::vector<std::uint64_t> keys;
-        std::vector<Run> runs;
-        void insert(std::uint64_t key);
-        void erase(std::uint64_t key);
-    };
     // What a cell holds, folded: a bit (object number mod 64) for each object it lists, and the same for its solid
     // entries alone. Kept apart from the cells so that the summaries of a large room stay in the cache.
     struct Summary {
         std::uint64_t objects = 0, solid = 0;
+    };
+    // A run of a cell's entries of one solidity and object, so that a query passes over a pile of other objects
+    // at the cost of one run.
+    struct Run {
+        std::uint64_t group; // the entries' solidity and object (their key without the record)
+        std::uint32_t count;
+    };
+    // The entries of a cell in ascending order. The first few are held in the cell itself, one cache line, so
+    // that a query reads most cells without going to a block elsewhere; the solid come first, so a query for
+    // the ground mostly finds them there. The rest, and the runs of a cell that holds more than it keeps in
+    // itself, are in a block of the cell's own.
+    struct alignas(64) Cell {
+        static constexpr std::uint32_t kHeld = 6;
+        struct Spill {
+            std::vector<std::uint64_t> keys; // the entries after the held ones
+            std::vector<Run> runs;           // of all the entries, while there are more than kHeld
+        };
+        std::uint32_t size = 0;
+        std::uint64_t held[kHeld];
+        std::unique_ptr<Spill> spill;
+        std::uint64_t at(std::size_t k) const { return k < kHeld ? held[k] : spill->keys[k - kHeld]; }
+        void insert(std::uint64_t key);
+        void erase(std::uint64_t key);
+        Summary summary() const;
     };
     static std::uint64_t foldOf(int object) { return std::uint64_t{1} << (static_cast<unsigned>(object) & 63); }
     static std::uint64_t groupOf(std::uint64_t key) { return key & ~std::uint64_t{0xffffffff}; }
