@@ -334,7 +334,6 @@ struct FramePhases {
 };
 
 void World::runCollisions() {
-    flushGrid();
     const std::vector<Instance*>& colliders = handlers_[CollideList];
     std::size_t n = colliders.size();
     // An other the query found, with its grid record, so that its events can be decided from the record (a
@@ -363,11 +362,12 @@ void World::runCollisions() {
         const auto& handlers = self.type_->behaviour->collisions;
         for (const CollisionHandler& h : handlers) {
             if (!self.findable()) break;
-            flushGrid();
             BBox box = self.bbox();
             if (box.empty) continue;
             others.clear();
-            grid_.query(box, familyFor(h.target), [&](const SpatialGrid::Record& r) {
+            const SpatialGrid::Family family = familyFor(h.target);
+            flushGridFor(family);
+            grid_.query(box, family, [&](const SpatialGrid::Record& r) {
                 if (r.inst != &self && r.box.overlaps(box)) others.push_back({r.id, grid_.slotOf(r), r.inst});
             });
             if (others.size() > 1)
@@ -471,7 +471,7 @@ void World::enterRoom(int number, bool firstRoom) {
     for (auto& i : store_)
         if (i->alive_ && !i->shapeDirty_) {
             i->shapeDirty_ = true;
-            dirty_.push_back(i.get());
+            markShapeDirty(*i);
         }
     for (const RoomInstance& ri : info->instances) {
         Instance* i = instanceCreate(ri.x, ri.y, ri.object);

@@ -50,6 +50,9 @@ public:
         }
     };
 
+    // An object's bit in a fold of objects onto 64 bits (number mod 64), as a family's members are folded.
+    static std::uint64_t foldOf(int object) { return std::uint64_t{1} << (static_cast<unsigned>(object) & 63); }
+
     // Sizes the grid for a room; positions beyond its edges fall into the border cells.
     void reset(double width, double height);
     // Files the instance under its box (or re-files it after a move); an empty box unfiles it.
@@ -152,7 +155,6 @@ private:
         void erase(std::uint64_t key);
         Summary summary() const;
     };
-    static std::uint64_t foldOf(int object) { return std::uint64_t{1} << (static_cast<unsigned>(object) & 63); }
     static std::uint64_t groupOf(std::uint64_t key) { return key & ~std::uint64_t{0xffffffff}; }
     static bool byGroup(const Run& r, std::uint64_t group) { return r.group < group; }
 

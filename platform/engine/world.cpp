@@ -54,7 +54,7 @@ Instance* World::instanceCreate(double px, double py, int object) {
     i.solid = type->solid;
     i.persistent = type->persistent;
     i.shapeDirty_ = true;
-    dirty_.push_back(&i);
+    markShapeDirty(i);
 
     if (static_cast<int>(byObject_.size()) <= object) byObject_.resize(object + 1);
     byObject_[object].push_back(&i);
@@ -195,7 +195,7 @@ void World::activate(Instance& inst) {
     drawOrderStale_ = true;
     if (!inst.shapeDirty_) {
         inst.shapeDirty_ = true;
-        dirty_.push_back(&inst);
+        markShapeDirty(inst);
     }
 }
 
@@ -237,7 +237,7 @@ void World::compact() {
 // ---------------------------------------------------------------- the grid
 
 void World::instanceShapeChanged(Instance& inst) {
-    dirty_.push_back(&inst);
+    markShapeDirty(inst);
     grid_.shapePending(inst);
 }
 
@@ -248,6 +248,7 @@ void World::fileDirty() const {
         if (i->alive_ && i->active_) grid_.place(*i, i->box_);
     }
     dirty_.clear();
+    dirtyObjects_ = 0;
 }
 
 SpatialGrid::Family World::makeFamily(int object) const {
@@ -277,7 +278,7 @@ Instance* World::firstMatching(const BBox& area, int object, const Instance* not
 template <class Pred>
 Instance* World::firstMatching(const BBox& area, const SpatialGrid::Family& family, const Instance* notMe,
                                Pred pred) const {
-    flushGrid();
+    flushGridFor(family);
     const SpatialGrid::Record* best = nullptr;
     grid_.query(area, family, [&](const SpatialGrid::Record& r) {
         if ((best && r.id > best->id) || r.inst == notMe) return;

@@ -165,9 +165,16 @@ private:
     friend struct FramePhases;
 
     void instanceShapeChanged(Instance& inst);
-    // Files again in the grid every instance whose box changed since the last query.
-    void flushGrid() const {
-        if (!dirty_.empty()) fileDirty();
+    // Puts an instance whose box is not known yet, or changed, on the list of those the grid files again.
+    void markShapeDirty(Instance& inst) {
+        dirty_.push_back(&inst);
+        dirtyObjects_ |= SpatialGrid::foldOf(inst.type_->number);
+    }
+    // Files again in the grid the instances whose boxes changed, before a query for the family: only when one
+    // of them may be of the family, since the query reads no other object's entries. (Until it is filed again
+    // an instance's record is marked as waiting, and its box is its own to read: Instance::bbox.)
+    void flushGridFor(const SpatialGrid::Family& family) const {
+        if ((dirtyObjects_ & family.folded) != 0) fileDirty();
     }
     void fileDirty() const;
     void dispatch(Instance& inst, Event e);
@@ -208,6 +215,7 @@ private:
 
     mutable SpatialGrid grid_;
     mutable std::vector<Instance*> dirty_;
+    mutable std::uint64_t dirtyObjects_ = 0; // the objects of dirty_, folded as a family's members are
     // Per object: its family as bits and their fold onto 64, made when first asked. A deque, so that growing it
     // for a new object leaves the bits a query in progress points at where they are.
     struct FamilyBits {

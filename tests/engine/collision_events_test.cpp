@@ -123,4 +123,35 @@ TEST(EngineCollisionEvents, AHandlerThatChangesTheNextOtherDecidesItsEvent) {
     }
 }
 
+// One toucher's handler moves the targets that a later toucher would touch: the later one's events follow the
+// targets where they went.
+struct Mover : eng::Instance {
+    void touch(eng::Instance&) {
+        for (eng::Instance* t : world().instancesOf(10)) t->x = t->x < 100 ? 500 : 0;
+    }
+    static void collisions(eng::CollisionList& c) { c.on(11, &Mover::touch); }
+};
+struct Counter : eng::Instance {
+    std::vector<eng::InstanceId> touched;
+    void touch(eng::Instance& other) { touched.push_back(other.id); }
+    static void collisions(eng::CollisionList& c) { c.on(10, &Counter::touch); }
+};
+
+TEST(EngineCollisionEvents, ALaterInstanceTouchesWhatAnEarlierHandlerMoved) {
+    Fixture f;
+    enginetest::addSquareSprite(f.reg, 0, 32);
+    f.object<Mover>(1, "objMover", -1, 0);
+    f.object<Counter>(2, "objCounter", -1, 0);
+    f.object<Target>(10, "objTarget", -1, 0);
+    f.plainObject(11, "objTrigger", -1, 0);
+    // the trigger sets the mover off; one target starts on the counter, the other far from it
+    f.room(0, {{1, 0, 200}, {11, 0, 200}, {2, 0, 0}, {10, 0, 0}, {10, 500, 0}});
+    f.begin(0);
+    std::vector<eng::Instance*> targets = f.world->instancesOf(10);
+    f.run(1);
+    auto* counter = f.world->first<Counter>(2);
+    EXPECT_EQ(counter->touched, (std::vector<eng::InstanceId>{targets[1]->id}));
+    EXPECT_DOUBLE_EQ(targets[0]->x, 500);
+}
+
 } // namespace

@@ -88,6 +88,39 @@ TEST(EngineQueries, CollisionTestsFollowInstancesThatMove) {
     EXPECT_FALSE(w.placeMeeting(*probe, 5100, 5000, 10));
 }
 
+// What moved, was made or came back is found by the next query of its family, however many queries of other
+// objects ran in between.
+TEST(EngineQueries, AQueryFindsWhatChangedInItsFamilyAfterQueriesOfOthers) {
+    Fixture f = familyWorld();
+    f.begin(0);
+    eng::World& w = *f.world;
+    auto* probe = w.first(1);
+    eng::Instance* ice = w.first(11);
+    eng::Instance* block = w.instancesOf(10)[1];
+    auto othersAsked = [&] {
+        EXPECT_FALSE(w.placeMeeting(*probe, 0, 0, 1));
+        EXPECT_EQ(w.collisionPoint(501, 501, 1), probe);
+    };
+    ice->x = 3000; // a child moves
+    othersAsked();
+    EXPECT_EQ(w.instancePlace(*probe, 2990, 0, 10), ice);
+    EXPECT_EQ(w.collisionPoint(5, 5, 10), nullptr);
+    eng::Instance* made = w.instanceCreate(300, 300, 12); // a grandchild is made
+    othersAsked();
+    EXPECT_EQ(w.collisionPoint(310, 310, 10), made);
+    w.deactivate(*block); // one comes back elsewhere
+    othersAsked();
+    block->y = 2000;
+    w.activate(*block);
+    othersAsked();
+    EXPECT_EQ(w.collisionPoint(70, 2010, 10), block);
+    EXPECT_EQ(w.collisionPoint(70, 10, 10), nullptr);
+    probe->x = 3000; // the asker itself moves onto what it asks for
+    EXPECT_EQ(w.collisionPoint(3010, 10, 10), ice);
+    EXPECT_EQ(w.collisionPoint(3010, 510, 1), probe);
+    EXPECT_FALSE(w.placeFree(*probe, 3000, 0)) << "the ice is solid";
+}
+
 TEST(EngineQueries, PointRectangleLineNearestAndMoveOutside) {
     Fixture f = familyWorld();
     f.begin(0);
