@@ -362,7 +362,7 @@ void World::runCollisions() {
         const auto& handlers = self.type_->behaviour->collisions;
         for (const CollisionHandler& h : handlers) {
             if (!self.findable()) break;
-            BBox box = self.bbox();
+            BBox box = self.bbox(); // its box as it stands, until an event of this handler moves it
             if (box.empty) continue;
             others.clear();
             const SpatialGrid::Family family = familyFor(h.target);
@@ -376,7 +376,7 @@ void World::runCollisions() {
                 if (!self.findable()) break;
                 BBox otherBox;
                 bool solid;
-                if (!standing(f, otherBox, solid) || !self.bbox().overlaps(otherBox)) continue;
+                if (!standing(f, otherBox, solid) || !box.overlaps(otherBox)) continue;
                 if (solid) {
                     self.x = self.xprevious;
                     self.y = self.yprevious;
@@ -392,6 +392,7 @@ void World::runCollisions() {
                         self.y = self.yprevious;
                     }
                 }
+                box = self.bbox(); // the handler, or a put-back, may have moved it
             }
         }
     }

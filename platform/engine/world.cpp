@@ -280,9 +280,11 @@ Instance* World::firstMatching(const BBox& area, const SpatialGrid::Family& fami
                                Pred pred) const {
     flushGridFor(family);
     const SpatialGrid::Record* best = nullptr;
+    // a filed instance is alive and active (destroying or deactivating one unfiles it at once), so the
+    // candidates are told apart by their records alone
     grid_.query(area, family, [&](const SpatialGrid::Record& r) {
         if ((best && r.id > best->id) || r.inst == notMe) return;
-        if (pred(r) && r.inst->findable()) best = &r;
+        if (pred(r)) best = &r;
     });
     return best ? best->inst : nullptr;
 }
