@@ -75,8 +75,7 @@ SpatialGrid::Summary SpatialGrid::Cell::summary() const {
     Summary sum;
     auto add = [&](std::uint64_t group) {
         const std::uint64_t fold = foldOf(objectOf(group));
-        sum.objects |= fold;
-        if (group < kNotSolid) sum.solid |= fold;
+        (group < kNotSolid ? sum.solid : sum.loose) |= fold;
     };
     if (size > kHeld)
         for (const Run& run : spill->runs) add(run.group);
@@ -97,8 +96,7 @@ void SpatialGrid::listIn(std::uint32_t slot) {
         for (int cx = r.x0; cx <= r.x1; ++cx) {
             const std::size_t at = cellIndex(cx, cy);
             cells_[at].insert(key);
-            sums_[at].objects |= fold;
-            if (r.solid) sums_[at].solid |= fold;
+            (r.solid ? sums_[at].solid : sums_[at].loose) |= fold;
         }
 }
 

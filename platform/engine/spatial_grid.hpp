@@ -91,7 +91,10 @@ public:
                 const std::size_t index = cellIndex(cx, cy);
                 // the cell's summary, in a small dense table, spares reading a cell that holds none asked for
                 const Summary& sum = sums_[index];
-                if (((family.solidOnly ? sum.solid : sum.objects) & family.folded) == 0) continue;
+                const bool solidAsked = (sum.solid & family.folded) != 0;
+                // whether entries that are not solid may be asked for: else the reading stops where they begin
+                const bool looseAsked = !family.solidOnly && (sum.loose & family.folded) != 0;
+                if (!solidAsked && !looseAsked) continue;
                 const Cell& cell = cells_[index];
                 // an instance is reported from the first of its cells that the area meets
                 auto visit = [&](std::uint64_t key) {
@@ -102,7 +105,7 @@ public:
                     // false once the solid entries asked for are passed
                     auto scan = [&](const std::uint64_t* key, const std::uint64_t* end) {
                         for (; key != end; ++key) {
-                            if (family.solidOnly && *key >= kNotSolid) return false;
+                            if (!looseAsked && *key >= kNotSolid) return false;
                             if (!members || family.has(objectOf(*key))) visit(*key);
                         }
                         return true;
@@ -114,7 +117,7 @@ public:
                 // a crowded cell: only the runs of the objects asked for
                 std::size_t at = 0;
                 for (const Run& run : cell.spill->runs) {
-                    if (family.solidOnly && run.group >= kNotSolid) break;
+                    if (!looseAsked && run.group >= kNotSolid) break;
                     if (!members || family.has(objectOf(run.group)))
                         for (std::size_t k = at; k < at + run.count; ++k) visit(cell.at(k));
                     at += run.count;
@@ -126,10 +129,11 @@ private:
     // A cell holding at most this many instances is read whole; a larger one by the runs of the asked objects.
     static constexpr std::size_t kReadWhole = 16;
 
-    // What a cell holds, folded: a bit (object number mod 64) for each object it lists, and the same for its solid
-    // entries alone. Kept apart from the cells so that the summaries of a large room stay in the cache.
+    // What a cell holds, folded: a bit (object number mod 64) for each object of its solid entries, and the same
+    // for those that are not solid. Kept apart from the cells so that the summaries of a large room stay in the
+    // cache.
     struct Summary {
-        std::uint64_t objects = 0, solid = 0;
+        std::uint64_t solid = 0, loose = 0;
     };
     // A run of a cell's entries of one solidity and object, so that a query passes over a pile of other objects
     // at the cost of one run.
