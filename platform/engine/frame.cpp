@@ -376,45 +376,65 @@ struct FramePhases {
 };
 
 void World::runCollisions() {
-    flushGrid();
     const std::vector<Instance*>& colliders = handlers_[CollideList];
     std::size_t n = colliders.size();
-    std::vector<std::pair<InstanceId, Instance*>> others; // by id: the order of the events
+    // An other the query found, with its grid record, so that its events can be decided from the record (a
+    // dense table) instead of the instance while the record is current.
+    struct Found {
+        InstanceId id;
+        std::uint32_t slot;
+        Instance* inst;
+    };
+    std::vector<Found> others; // by id: the order of the events
+    // The other's box and solidity as they are now; false when it is no longer there to touch.
+    auto standing = [this](const Found& f, BBox& box, bool& solid) {
+        if (const SpatialGrid::Record* r = grid_.current(f.slot, f.id)) {
+            box = r->box;
+            solid = r->solid;
+            return true;
+        }
+        if (!f.inst->findable()) return false;
+        box = f.inst->bbox();
+        solid = f.inst->solid;
+        return true;
+    };
     for (std::size_t k = 0; k < n; ++k) {
         Instance& self = *colliders[k];
         if (!self.findable() || !self.type_->behaviour || self.type_->behaviour->collisions.empty()) continue;
         const auto& handlers = self.type_->behaviour->collisions;
         for (const CollisionHandler& h : handlers) {
             if (!self.findable()) break;
-            flushGrid();
-            BBox box = self.bbox();
+            BBox box = self.bbox(); // its box as it stands, until an event of this handler moves it
             if (box.empty) continue;
             others.clear();
-            grid_.query(box, familyFor(h.target), [&](const SpatialGrid::Record& r) {
-                if (r.inst != &self && r.box.overlaps(box)) others.emplace_back(r.id, r.inst);
+            const SpatialGrid::Family family = familyFor(h.target);
+            flushGridFor(family);
+            grid_.query(box, family, [&](const SpatialGrid::Record& r) {
+                if (r.inst != &self && r.box.overlaps(box)) others.push_back({r.id, grid_.slotOf(r), r.inst});
             });
-            if (others.size() > 1) std::sort(others.begin(), others.end());
-            for (const auto& entry : others) {
-                Instance* other = entry.second;
+            if (others.size() > 1)
+                std::sort(others.begin(), others.end(), [](const Found& a, const Found& b) { return a.id < b.id; });
+            for (const Found& f : others) {
                 if (!self.findable()) break;
-                if (!other->findable()) continue;
-                flushGrid();
-                if (!self.bbox().overlaps(other->bbox())) continue;
-                bool solid = other->solid;
+                BBox otherBox;
+                bool solid;
+                if (!standing(f, otherBox, solid) || !box.overlaps(otherBox)) continue;
                 if (solid) {
                     self.x = self.xprevious;
                     self.y = self.yprevious;
                 }
-                traceEvent(self, "collision", other->object_index);
-                h.handler(self, *other);
+                if (trace) traceEvent(self, "collision", f.inst->object_index);
+                h.handler(self, *f.inst);
                 if (solid && self.findable()) {
                     self.x += self.hspeed;
                     self.y += self.vspeed;
-                    if (other->findable() && self.bbox().overlaps(other->bbox())) {
+                    bool stillSolid;
+                    if (standing(f, otherBox, stillSolid) && self.bbox().overlaps(otherBox)) {
                         self.x = self.xprevious;
                         self.y = self.yprevious;
                     }
                 }
+                box = self.bbox(); // the handler, or a put-back, may have moved it
             }
         }
     }
@@ -494,7 +514,7 @@ void World::enterRoom(int number, bool firstRoom) {
     for (auto& i : store_)
         if (i->alive_ && !i->shapeDirty_) {
             i->shapeDirty_ = true;
-            dirty_.push_back(i.get());
+            markShapeDirty(*i);
         }
     for (const RoomInstance& ri : info->instances) {
         Instance* i = instanceCreate(ri.x, ri.y, ri.object);

@@ -5,7 +5,37 @@
 namespace eng {
 
 void SpatialGrid::Cell::insert(std::uint64_t key) {
-    keys.insert(std::lower_bound(keys.begin(), keys.end(), key), key);
+    std::uint64_t* const end = held + std::min(size, kHeld);
+    std::uint64_t* const pos = std::lower_bound(held, end, key);
+    if (size < kHeld) {
+        std::copy_backward(pos, end, end + 1);
+        *pos = key;
+    } else {
+        if (!spill) spill = std::make_unique<Spill>();
+        std::vector<std::uint64_t>& rest = spill->keys;
+        if (pos == end) {
+            rest.insert(std::lower_bound(rest.begin(), rest.end(), key), key);
+        } else {
+            // the last held entry moves on to the block
+            rest.insert(rest.begin(), held[kHeld - 1]);
+            std::copy_backward(pos, end - 1, end);
+            *pos = key;
+        }
+    }
+    if (++size <= kHeld) return;
+    std::vector<Run>& runs = spill->runs;
+    if (size == kHeld + 1) {
+        // the cell holds more than itself keeps from now on: its runs, from all its entries
+        runs.clear();
+        for (std::size_t k = 0; k < size; ++k) {
+            const std::uint64_t group = groupOf(at(k));
+            if (!runs.empty() && runs.back().group == group)
+                ++runs.back().count;
+            else
+                runs.push_back(Run{group, 1});
+        }
+        return;
+    }
     const std::uint64_t group = groupOf(key);
     auto run = std::lower_bound(runs.begin(), runs.end(), group, byGroup);
     if (run != runs.end() && run->group == group)
@@ -15,12 +45,43 @@ void SpatialGrid::Cell::insert(std::uint64_t key) {
 }
 
 void SpatialGrid::Cell::erase(std::uint64_t key) {
-    auto pos = std::lower_bound(keys.begin(), keys.end(), key);
-    if (pos == keys.end() || *pos != key) return;
-    keys.erase(pos);
-    const std::uint64_t group = groupOf(key);
-    auto run = std::lower_bound(runs.begin(), runs.end(), group, byGroup);
+    std::uint64_t* const end = held + std::min(size, kHeld);
+    std::uint64_t* const pos = std::lower_bound(held, end, key);
+    if (pos != end) {
+        if (*pos != key) return;
+        std::copy(pos + 1, end, pos);
+        if (size > kHeld) {
+            // the first entry of the block moves up into the cell
+            held[kHeld - 1] = spill->keys.front();
+            spill->keys.erase(spill->keys.begin());
+        }
+    } else {
+        if (size <= kHeld) return;
+        std::vector<std::uint64_t>& rest = spill->keys;
+        auto at = std::lower_bound(rest.begin(), rest.end(), key);
+        if (at == rest.end() || *at != key) return;
+        rest.erase(at);
+    }
+    if (--size <= kHeld) {
+        if (spill) spill->runs.clear();
+        return;
+    }
+    std::vector<Run>& runs = spill->runs;
+    auto run = std::lower_bound(runs.begin(), runs.end(), groupOf(key), byGroup);
     if (--run->count == 0) runs.erase(run);
+}
+
+SpatialGrid::Summary SpatialGrid::Cell::summary() const {
+    Summary sum;
+    auto add = [&](std::uint64_t group) {
+        const std::uint64_t fold = foldOf(objectOf(group));
+        (group < kNotSolid ? sum.solid : sum.loose) |= fold;
+    };
+    if (size > kHeld)
+        for (const Run& run : spill->runs) add(run.group);
+    else
+        for (std::uint32_t k = 0; k < size; ++k) add(held[k]);
+    return sum;
 }
 
 void SpatialGrid::listIn(std::uint32_t slot) {
@@ -35,8 +96,7 @@ void SpatialGrid::listIn(std::uint32_t slot) {
         for (int cx = r.x0; cx <= r.x1; ++cx) {
             const std::size_t at = cellIndex(cx, cy);
             cells_[at].insert(key);
-            sums_[at].objects |= fold;
-            if (r.solid) sums_[at].solid |= fold;
+            (r.solid ? sums_[at].solid : sums_[at].loose) |= fold;
         }
 }
 
@@ -56,14 +116,8 @@ void SpatialGrid::unlist(std::uint32_t slot) {
             const std::size_t at = cellIndex(cx, cy);
             Cell& cell = cells_[at];
             cell.erase(key);
-            // the summary again from the runs that are left: another instance of the object may remain
-            Summary sum;
-            for (const Run& run : cell.runs) {
-                const std::uint64_t fold = foldOf(objectOf(run.group));
-                sum.objects |= fold;
-                if (run.group < kNotSolid) sum.solid |= fold;
-            }
-            sums_[at] = sum;
+            // the summary again from the entries that are left: another instance of the object may remain
+            sums_[at] = cell.summary();
         }
 }
 
@@ -79,6 +133,7 @@ void SpatialGrid::place(Instance& inst, const BBox& box) {
         const auto slot = static_cast<std::uint32_t>(inst.gridRecord_);
         Record& r = recs_[slot];
         r.box = box;
+        pending_[slot] = 0;
         if (big ? r.big : !r.big && x0 == r.x0 && y0 == r.y0 && x1 == r.x1 && y1 == r.y1) return; // same cells
         unlist(slot);
         r.big = big;
@@ -93,7 +148,9 @@ void SpatialGrid::place(Instance& inst, const BBox& box) {
     } else {
         slot = static_cast<std::uint32_t>(recs_.size());
         recs_.emplace_back();
+        pending_.push_back(0);
     }
+    pending_[slot] = 0;
     recs_[slot] = Record{box, inst.id, &inst, inst.type_, inst.type_->number, x0, y0, x1, y1, big, inst.solid};
     inst.gridRecord_ = static_cast<int>(slot);
     listIn(slot);
@@ -121,11 +178,13 @@ void SpatialGrid::reset(double width, double height) {
     for (const Record& r : recs_)
         if (r.inst) r.inst->gridRecord_ = -1;
     recs_.clear();
+    pending_.clear();
     free_.clear();
     big_.clear();
     cols_ = static_cast<int>(std::clamp(std::ceil(width / kCell) + 2, 3.0, 4096.0));
     rows_ = static_cast<int>(std::clamp(std::ceil(height / kCell) + 2, 3.0, 4096.0));
-    cells_.assign(static_cast<std::size_t>(cols_) * rows_, {});
+    cells_.clear();
+    cells_.resize(static_cast<std::size_t>(cols_) * rows_);
     sums_.assign(cells_.size(), {});
 }
 

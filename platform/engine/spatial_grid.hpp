@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/instance.hpp"
@@ -49,6 +50,9 @@ public:
         }
     };
 
+    // An object's bit in a fold of objects onto 64 bits (number mod 64), as a family's members are folded.
+    static std::uint64_t foldOf(int object) { return std::uint64_t{1} << (static_cast<unsigned>(object) & 63); }
+
     // Sizes the grid for a room; positions beyond its edges fall into the border cells.
     void reset(double width, double height);
     // Files the instance under its box (or re-files it after a move); an empty box unfiles it.
@@ -56,6 +60,21 @@ public:
     void remove(Instance& inst);
     // Tells the grid that a filed instance became solid or stopped being solid.
     void setSolid(Instance& inst, bool solid);
+    // Tells the grid that a filed instance's box changed and waits to be filed again: until then its record's
+    // box is not its box.
+    void shapePending(const Instance& inst) {
+        if (inst.gridRecord_ >= 0) pending_[static_cast<std::size_t>(inst.gridRecord_)] = 1;
+    }
+
+    // The record number of a record that a query reported.
+    std::uint32_t slotOf(const Record& r) const { return static_cast<std::uint32_t>(&r - recs_.data()); }
+    // The record at `slot` while it still files the instance `id` and holds its box as it is now: then that
+    // instance is alive and active (those unfiled at once), and the record's box and solidity are its own.
+    // Otherwise nullptr (the instance was unfiled, filed again elsewhere, or its box waits to be filed).
+    const Record* current(std::uint32_t slot, InstanceId id) const {
+        if (slot >= recs_.size() || recs_[slot].id != id || pending_[slot]) return nullptr;
+        return &recs_[slot];
+    }
 
     // Calls fn(const Record&) once for every filed instance of the family whose cells meet the area: a superset
     // of those whose boxes overlap it, so callers test the record's box. The order of the calls is not creation
@@ -72,26 +91,35 @@ public:
                 const std::size_t index = cellIndex(cx, cy);
                 // the cell's summary, in a small dense table, spares reading a cell that holds none asked for
                 const Summary& sum = sums_[index];
-                if (((family.solidOnly ? sum.solid : sum.objects) & family.folded) == 0) continue;
+                const bool solidAsked = (sum.solid & family.folded) != 0;
+                // whether entries that are not solid may be asked for: else the reading stops where they begin
+                const bool looseAsked = !family.solidOnly && (sum.loose & family.folded) != 0;
+                if (!solidAsked && !looseAsked) continue;
                 const Cell& cell = cells_[index];
                 // an instance is reported from the first of its cells that the area meets
                 auto visit = [&](std::uint64_t key) {
                     const Record& r = recs_[slotOf(key)];
                     if ((r.x0 == cx || cx == x0) && (r.y0 == cy || cy == y0)) fn(r);
                 };
-                if (cell.keys.size() <= kReadWhole) {
-                    for (std::uint64_t key : cell.keys) {
-                        if (family.solidOnly && key >= kNotSolid) break;
-                        if (!members || family.has(objectOf(key))) visit(key);
-                    }
+                if (cell.size <= kReadWhole) {
+                    // false once the solid entries asked for are passed
+                    auto scan = [&](const std::uint64_t* key, const std::uint64_t* end) {
+                        for (; key != end; ++key) {
+                            if (!looseAsked && *key >= kNotSolid) return false;
+                            if (!members || family.has(objectOf(*key))) visit(*key);
+                        }
+                        return true;
+                    };
+                    if (scan(cell.held, cell.held + std::min(cell.size, Cell::kHeld)) && cell.size > Cell::kHeld)
+                        scan(cell.spill->keys.data(), cell.spill->keys.data() + (cell.size - Cell::kHeld));
                     continue;
                 }
                 // a crowded cell: only the runs of the objects asked for
                 std::size_t at = 0;
-                for (const Run& run : cell.runs) {
-                    if (family.solidOnly && run.group >= kNotSolid) break;
+                for (const Run& run : cell.spill->runs) {
+                    if (!looseAsked && run.group >= kNotSolid) break;
                     if (!members || family.has(objectOf(run.group)))
-                        for (std::size_t k = at; k < at + run.count; ++k) visit(cell.keys[k]);
+                        for (std::size_t k = at; k < at + run.count; ++k) visit(cell.at(k));
                     at += run.count;
                 }
             }
@@ -101,24 +129,36 @@ private:
     // A cell holding at most this many instances is read whole; a larger one by the runs of the asked objects.
     static constexpr std::size_t kReadWhole = 16;
 
-    // The entries of a cell in ascending order, and their runs: one for each solidity and object in it, in the
-    // same order, so that a query passes over a pile of other objects at the cost of one run.
+    // What a cell holds, folded: a bit (object number mod 64) for each object of its solid entries, and the same
+    // for those that are not solid. Kept apart from the cells so that the summaries of a large room stay in the
+    // cache.
+    struct Summary {
+        std::uint64_t solid = 0, loose = 0;
+    };
+    // A run of a cell's entries of one solidity and object, so that a query passes over a pile of other objects
+    // at the cost of one run.
     struct Run {
         std::uint64_t group; // the entries' solidity and object (their key without the record)
         std::uint32_t count;
     };
-    struct Cell {
-        std::vector<std::uint64_t> keys;
-        std::vector<Run> runs;
+    // The entries of a cell in ascending order. The first few are held in the cell itself, one cache line, so
+    // that a query reads most cells without going to a block elsewhere; the solid come first, so a query for
+    // the ground mostly finds them there. The rest, and the runs of a cell that holds more than it keeps in
+    // itself, are in a block of the cell's own.
+    struct alignas(64) Cell {
+        static constexpr std::uint32_t kHeld = 6;
+        struct Spill {
+            std::vector<std::uint64_t> keys; // the entries after the held ones
+            std::vector<Run> runs;           // of all the entries, while there are more than kHeld
+        };
+        std::uint32_t size = 0;
+        std::uint64_t held[kHeld];
+        std::unique_ptr<Spill> spill;
+        std::uint64_t at(std::size_t k) const { return k < kHeld ? held[k] : spill->keys[k - kHeld]; }
         void insert(std::uint64_t key);
         void erase(std::uint64_t key);
+        Summary summary() const;
     };
-    // What a cell holds, folded: a bit (object number mod 64) for each object it lists, and the same for its solid
-    // entries alone. Kept apart from the cells so that the summaries of a large room stay in the cache.
-    struct Summary {
-        std::uint64_t objects = 0, solid = 0;
-    };
-    static std::uint64_t foldOf(int object) { return std::uint64_t{1} << (static_cast<unsigned>(object) & 63); }
     static std::uint64_t groupOf(std::uint64_t key) { return key & ~std::uint64_t{0xffffffff}; }
     static bool byGroup(const Run& r, std::uint64_t group) { return r.group < group; }
 
@@ -161,6 +201,7 @@ private:
     std::vector<Cell> cells_{1};
     std::vector<Summary> sums_{1}; // beside cells_, one for each cell
     std::vector<Record> recs_;                           // by record number; a free record has no instance
+    std::vector<std::uint8_t> pending_;                  // beside recs_: the box changed since it was filed
     std::vector<std::uint32_t> free_;                    // records to use again
     std::vector<std::uint32_t> big_;                     // the records of the boxes too large for cells
 };

@@ -54,7 +54,7 @@ Instance* World::instanceCreate(double px, double py, int object) {
     i.solid = type->solid;
     i.persistent = type->persistent;
     i.shapeDirty_ = true;
-    dirty_.push_back(&i);
+    markShapeDirty(i);
 
     if (static_cast<int>(byObject_.size()) <= object) byObject_.resize(object + 1);
     byObject_[object].push_back(&i);
@@ -200,7 +200,7 @@ void World::activate(Instance& inst) {
     drawOrderStale_ = true;
     if (!inst.shapeDirty_) {
         inst.shapeDirty_ = true;
-        dirty_.push_back(&inst);
+        markShapeDirty(inst);
     }
 }
 
@@ -242,22 +242,28 @@ void World::compact() {
 
 // ---------------------------------------------------------------- the grid
 
-void World::instanceShapeChanged(Instance& inst) { dirty_.push_back(&inst); }
+void World::instanceShapeChanged(Instance& inst) {
+    markShapeDirty(inst);
+    grid_.shapePending(inst);
+}
 
-void World::flushGrid() const {
+void World::fileDirty() const {
     for (Instance* i : dirty_) {
         i->box_ = i->bboxAt(i->x, i->y);
         i->shapeDirty_ = false;
         if (i->alive_ && i->active_) grid_.place(*i, i->box_);
     }
     dirty_.clear();
+    dirtyObjects_ = 0;
 }
 
-SpatialGrid::Family World::familyFor(int object) const {
+SpatialGrid::Family World::makeFamily(int object) const {
     static const std::vector<std::uint64_t> none;
     if (object == kAllObjects) return {};
     const std::vector<int>& members = registry_.familyOf(object);
-    if (members.empty()) return {&members, &none};
+    if (object < 0 || object >= registry_.objectCapacity()) return {&members, &none};
+    if (families_.size() <= static_cast<std::size_t>(object)) families_.resize(object + 1);
+    if (members.empty()) return families_[object] = {&members, &none};
     if (static_cast<int>(familyBits_.size()) <= object) familyBits_.resize(object + 1);
     FamilyBits& entry = familyBits_[object];
     if (entry.words.empty()) {
@@ -267,7 +273,7 @@ SpatialGrid::Family World::familyFor(int object) const {
     }
     SpatialGrid::Family family{&members, &entry.words};
     family.folded = entry.folded;
-    return family;
+    return families_[object] = family;
 }
 
 template <class Pred>
@@ -278,11 +284,13 @@ Instance* World::firstMatching(const BBox& area, int object, const Instance* not
 template <class Pred>
 Instance* World::firstMatching(const BBox& area, const SpatialGrid::Family& family, const Instance* notMe,
                                Pred pred) const {
-    flushGrid();
+    flushGridFor(family);
     const SpatialGrid::Record* best = nullptr;
+    // a filed instance is alive and active (destroying or deactivating one unfiles it at once), so the
+    // candidates are told apart by their records alone
     grid_.query(area, family, [&](const SpatialGrid::Record& r) {
         if ((best && r.id > best->id) || r.inst == notMe) return;
-        if (pred(r) && r.inst->findable()) best = &r;
+        if (pred(r)) best = &r;
     });
     return best ? best->inst : nullptr;
 }

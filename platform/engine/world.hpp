@@ -166,7 +166,18 @@ private:
     friend struct FramePhases;
 
     void instanceShapeChanged(Instance& inst);
-    void flushGrid() const;
+    // Puts an instance whose box is not known yet, or changed, on the list of those the grid files again.
+    void markShapeDirty(Instance& inst) {
+        dirty_.push_back(&inst);
+        dirtyObjects_ |= SpatialGrid::foldOf(inst.type_->number);
+    }
+    // Files again in the grid the instances whose boxes changed, before a query for the family: only when one
+    // of them may be of the family, since the query reads no other object's entries. (Until it is filed again
+    // an instance's record is marked as waiting, and its box is its own to read: Instance::bbox.)
+    void flushGridFor(const SpatialGrid::Family& family) const {
+        if ((dirtyObjects_ & family.folded) != 0) fileDirty();
+    }
+    void fileDirty() const;
     void dispatch(Instance& inst, Event e);
     void dispatchAlarm(Instance& inst, int n);
     void traceEvent(const Instance& inst, const char* name, int detail);
@@ -174,7 +185,13 @@ private:
     void leaveRoom();
     void compact();
     bool familyMember(const Instance& inst, int object) const;
-    SpatialGrid::Family familyFor(int object) const; // the objects a query for `object` reaches
+    // The objects a query for `object` reaches; each collision event of a frame asks, so it is made once.
+    SpatialGrid::Family familyFor(int object) const {
+        if (object >= 0 && static_cast<std::size_t>(object) < families_.size() && families_[object].bits)
+            return families_[object];
+        return makeFamily(object);
+    }
+    SpatialGrid::Family makeFamily(int object) const;
     template <class Pred> Instance* firstMatching(const BBox& area, int object, const Instance* notMe, Pred pred) const;
     template <class Pred>
     Instance* firstMatching(const BBox& area, const SpatialGrid::Family& family, const Instance* notMe,
@@ -202,6 +219,7 @@ private:
 
     mutable SpatialGrid grid_;
     mutable std::vector<Instance*> dirty_;
+    mutable std::uint64_t dirtyObjects_ = 0; // the objects of dirty_, folded as a family's members are
     // Per object: its family as bits and their fold onto 64, made when first asked. A deque, so that growing it
     // for a new object leaves the bits a query in progress points at where they are.
     struct FamilyBits {
@@ -209,6 +227,7 @@ private:
         std::uint64_t folded = 0;
     };
     mutable std::deque<FamilyBits> familyBits_;
+    mutable std::vector<SpatialGrid::Family> families_; // per object, once made: a family that points in there
     // The findable instances by depth as the draw phase last sorted them; sorted again only after an instance
     // was created, destroyed, (de)activated or changed its depth, since the sort would give the same order.
     std::vector<Instance*> drawOrder_;

@@ -88,6 +88,39 @@ TEST(EngineQueries, CollisionTestsFollowInstancesThatMove) {
     EXPECT_FALSE(w.placeMeeting(*probe, 5100, 5000, 10));
 }
 
+// What moved, was made or came back is found by the next query of its family, however many queries of other
+// objects ran in between.
+TEST(EngineQueries, AQueryFindsWhatChangedInItsFamilyAfterQueriesOfOthers) {
+    Fixture f = familyWorld();
+    f.begin(0);
+    eng::World& w = *f.world;
+    auto* probe = w.first(1);
+    eng::Instance* ice = w.first(11);
+    eng::Instance* block = w.instancesOf(10)[1];
+    auto othersAsked = [&] {
+        EXPECT_FALSE(w.placeMeeting(*probe, 0, 0, 1));
+        EXPECT_EQ(w.collisionPoint(501, 501, 1), probe);
+    };
+    ice->x = 3000; // a child moves
+    othersAsked();
+    EXPECT_EQ(w.instancePlace(*probe, 2990, 0, 10), ice);
+    EXPECT_EQ(w.collisionPoint(5, 5, 10), nullptr);
+    eng::Instance* made = w.instanceCreate(300, 300, 12); // a grandchild is made
+    othersAsked();
+    EXPECT_EQ(w.collisionPoint(310, 310, 10), made);
+    w.deactivate(*block); // one comes back elsewhere
+    othersAsked();
+    block->y = 2000;
+    w.activate(*block);
+    othersAsked();
+    EXPECT_EQ(w.collisionPoint(70, 2010, 10), block);
+    EXPECT_EQ(w.collisionPoint(70, 10, 10), nullptr);
+    probe->x = 3000; // the asker itself moves onto what it asks for
+    EXPECT_EQ(w.collisionPoint(3010, 10, 10), ice);
+    EXPECT_EQ(w.collisionPoint(3010, 510, 1), probe);
+    EXPECT_FALSE(w.placeFree(*probe, 3000, 0)) << "the ice is solid";
+}
+
 TEST(EngineQueries, PointRectangleLineNearestAndMoveOutside) {
     Fixture f = familyWorld();
     f.begin(0);
@@ -249,6 +282,69 @@ TEST(EngineQueries, CollisionEventsInACrowdComeInThePlainOrder) {
     touches.clear();
     w.step();
     EXPECT_EQ(touches, expected);
+}
+
+// One cell fills an instance at a time past what it keeps in itself, then empties in another order, while some
+// change their solidity or step out and back: every entry of every object and solidity stays found, whichever
+// moves between the cell and its overflow.
+TEST(EngineQueries, ACellThatFillsAndEmptiesKeepsFindingEachEntry) {
+    Fixture f;
+    enginetest::addSquareSprite(f.reg, 0, 8);
+    f.object<Block>(10, "objBlock", -1, 0, true);
+    f.object<Ice>(11, "objIce", 10, 0, true);
+    f.plainObject(12, "objUnbound", 11, 0);
+    f.object<Crowd>(20, "objCrowd", -1, 0);
+    f.object<Probe>(1, "objProbe", -1, 0);
+    f.room(0, {{1, 900, 600}});
+    f.begin(0);
+    eng::World& w = *f.world;
+    eng::Instance* probe = w.first(1);
+    eng::Random rng(7);
+    std::vector<eng::Instance*> here; // those in the cell of (128, 128) to (256, 256)
+    auto check = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        for (eng::Instance* i : here) {
+            const double px = i->x + 0.5, py = i->y + 0.5;
+            for (int object : {i->object_index, 10, 20}) {
+                EXPECT_EQ(w.collisionPoint(px, py, object),
+                          plainFirst(w, object, nullptr, [&](const eng::BBox& b) { return b.contains(px, py); }));
+            }
+            const eng::BBox pb = probe->bboxAt(i->x, i->y);
+            const bool plainFree = std::none_of(here.begin(), here.end(), [&](eng::Instance* o) {
+                return o->solid && o->bbox().overlaps(pb);
+            });
+            EXPECT_EQ(w.placeFree(*probe, i->x, i->y), plainFree);
+        }
+        const eng::BBox cell{128, 128, 256, 256, false};
+        for (int object : {10, 11, 12, 20, eng::kAllObjects})
+            EXPECT_EQ(w.collisionRectangle(128, 128, 255, 255, object),
+                      plainFirst(w, object, nullptr, [&](const eng::BBox& b) { return b.overlaps(cell); }));
+    };
+    const int objects[] = {10, 11, 12, 20};
+    for (int k = 0; k < 22; ++k) {
+        eng::Instance* i = w.instanceCreate(130 + rng.random(110), 130 + rng.random(110), objects[rng.irandom(3)]);
+        i->solid = rng.irandom(1) == 0;
+        here.push_back(i);
+        check("filled to " + std::to_string(k + 1));
+    }
+    for (int k = 0; k < 10; ++k) {
+        eng::Instance* i = here[static_cast<std::size_t>(rng.irandom(static_cast<int>(here.size()) - 1))];
+        if (k % 2 == 0) {
+            i->solid = !i->solid;
+        } else {
+            const double x = i->x;
+            i->x = 700;
+            w.placeMeeting(*probe, 0, 0, eng::kAllObjects); // a query files it where it went
+            i->x = x;
+        }
+        check("change " + std::to_string(k));
+    }
+    while (!here.empty()) {
+        auto at = here.begin() + rng.irandom(static_cast<int>(here.size()) - 1);
+        (*at)->instanceDestroy();
+        here.erase(at);
+        check("emptied to " + std::to_string(here.size()));
+    }
 }
 
 // Objects 10 and 74 (64 apart) and a solid and a plain one of a kind share a cell; whichever leaves, the
