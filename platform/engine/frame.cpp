@@ -389,7 +389,7 @@ void World::runCollisions() {
     // The other's box and solidity as they are now; false when it is no longer there to touch.
     auto standing = [this](const Found& f, BBox& box, bool& solid) {
         if (const SpatialGrid::Record* r = grid_.current(f.slot, f.id)) {
-            box = r->box;
+            box = r->box();
             solid = r->solid;
             return true;
         }
@@ -410,7 +410,7 @@ void World::runCollisions() {
             const SpatialGrid::Family family = familyFor(h.target);
             flushGridFor(family);
             grid_.query(box, family, [&](const SpatialGrid::Record& r) {
-                if (r.inst != &self && r.box.overlaps(box)) others.push_back({r.id, grid_.slotOf(r), r.inst});
+                if (r.inst != &self && r.box().overlaps(box)) others.push_back({r.id, grid_.slotOf(r), r.inst});
             });
             if (others.size() > 1)
                 std::sort(others.begin(), others.end(), [](const Found& a, const Found& b) { return a.id < b.id; });

@@ -104,6 +104,39 @@ class Instance {
     }
     void listInAnimation();
 
+    // The fields that the frame reads of every instance that moves or collides come first, in three lines of
+    // the processor's cache, so that a pass over a room's many instances reads as few of each as it can.
+    World* world_ = nullptr;
+    const ObjectType* type_ = nullptr;
+    int gridRecord_ = -1; // its record in the collision grid; -1 while not filed
+    bool alive_ = true;
+    bool active_ = true;
+    bool shapeDirty_ = true;
+    // Listed among the instances the alarm, motion and animation phases visit (see phase_list.hpp).
+    bool inMotion_ = false;
+
+public:
+    // --- position ---
+    Prop<double, &Instance::shapeChanged, Field::X> x{};
+    Prop<double, &Instance::shapeChanged, Field::Y> y{};
+    // the position before this frame's motion
+    Prop<double, &Instance::motionChanged, Field::XPrevious> xprevious{};
+    Prop<double, &Instance::motionChanged, Field::YPrevious> yprevious{};
+    // --- motion (more below): hspeed/vspeed and speed/direction are two views of one motion and stay coupled
+    Prop<double, &Instance::velocityChanged, Field::HSpeed> hspeed{};
+    Prop<double, &Instance::velocityChanged, Field::VSpeed> vspeed{};
+    Prop<double, &Instance::motionChanged, Field::Gravity> gravity{};
+    Prop<double, &Instance::motionChanged, Field::Friction> friction{};
+
+private:
+    // The mask's box around the origin (scaled and turned), valid while maskKnown_: a move only shifts it.
+    mutable double maskLeft_ = 0, maskTop_ = 0, maskRight_ = 0, maskBottom_ = 0;
+    BBox box_; // the collision box, valid while shapeDirty_ is false
+    mutable bool maskKnown_ = false, maskEmpty_ = true;
+    bool inAlarms_ = false, inAnimation_ = false;
+    bool animationSettled_ = false; // the last animation phase left it as it found it, and it was not set since
+    bool hovered_ = false;          // the pointer was over its mask last frame
+
 public:
     Instance();
     virtual ~Instance() = default;
@@ -114,22 +147,12 @@ public:
     InstanceId id = 0;
     int object_index = -1;
 
-    // --- position ---
-    Prop<double, &Instance::shapeChanged, Field::X> x{};
-    Prop<double, &Instance::shapeChanged, Field::Y> y{};
-    // the position before this frame's motion
-    Prop<double, &Instance::motionChanged, Field::XPrevious> xprevious{};
-    Prop<double, &Instance::motionChanged, Field::YPrevious> yprevious{};
     double xstart = 0, ystart = 0;       // the position it was created at
 
-    // --- motion: hspeed/vspeed and speed/direction are two views of one motion and stay coupled ---
-    Prop<double, &Instance::velocityChanged, Field::HSpeed> hspeed{};
-    Prop<double, &Instance::velocityChanged, Field::VSpeed> vspeed{};
+    // --- motion, the rest ---
     Prop<double, &Instance::polarChanged, Field::Speed> speed{};
     Prop<double, &Instance::polarChanged, Field::Direction> direction{};
-    Prop<double, &Instance::motionChanged, Field::Gravity> gravity{};
     Prop<double, &Instance::motionChanged, Field::GravityDirection> gravity_direction{270.0}; // down
-    Prop<double, &Instance::motionChanged, Field::Friction> friction{};
     void motionSet(double dir, double spd); // sets direction and speed at once
     void motionAdd(double dir, double spd); // adds a motion vector to the current one
 
@@ -187,21 +210,7 @@ private:
     friend class SpatialGrid;
     friend struct FramePhases;
 
-    World* world_ = nullptr;
-    const ObjectType* type_ = nullptr;
-    bool alive_ = true;
-    bool active_ = true;
-    bool shapeDirty_ = true;
-    int gridRecord_ = -1;    // its record in the collision grid; -1 while not filed
-    bool hovered_ = false;   // the pointer was over its mask last frame
-    // Listed among the instances the alarm, motion and animation phases visit (see phase_list.hpp).
-    bool inAlarms_ = false, inMotion_ = false, inAnimation_ = false;
-    bool animationSettled_ = false; // the last animation phase left it as it found it, and it was not set since
     double sortedDepth_ = 0; // its depth when the draw order was last sorted
-    BBox box_;               // the collision box, valid while shapeDirty_ is false
-    // The mask's box around the origin (scaled and turned), valid while maskKnown_: a move only shifts it.
-    mutable double maskLeft_ = 0, maskTop_ = 0, maskRight_ = 0, maskBottom_ = 0;
-    mutable bool maskKnown_ = false, maskEmpty_ = true;
     void knowMask() const;
 };
 

@@ -132,12 +132,12 @@ void SpatialGrid::place(Instance& inst, const BBox& box) {
     if (inst.gridRecord_ >= 0) {
         const auto slot = static_cast<std::uint32_t>(inst.gridRecord_);
         Record& r = recs_[slot];
-        r.box = box;
+        r.setBox(box);
         pending_[slot] = 0;
         if (big ? r.big : !r.big && x0 == r.x0 && y0 == r.y0 && x1 == r.x1 && y1 == r.y1) return; // same cells
         unlist(slot);
         r.big = big;
-        r.x0 = x0, r.y0 = y0, r.x1 = x1, r.y1 = y1;
+        r.setCells(x0, y0, x1, y1);
         listIn(slot);
         return;
     }
@@ -151,7 +151,15 @@ void SpatialGrid::place(Instance& inst, const BBox& box) {
         pending_.push_back(0);
     }
     pending_[slot] = 0;
-    recs_[slot] = Record{box, inst.id, &inst, inst.type_, inst.type_->number, x0, y0, x1, y1, big, inst.solid};
+    Record& r = recs_[slot];
+    r = Record{};
+    r.setBox(box);
+    r.id = inst.id;
+    r.inst = &inst;
+    r.setCells(x0, y0, x1, y1);
+    r.object = inst.type_->number;
+    r.big = big;
+    r.solid = inst.solid;
     inst.gridRecord_ = static_cast<int>(slot);
     listIn(slot);
 }
@@ -181,8 +189,8 @@ void SpatialGrid::reset(double width, double height) {
     pending_.clear();
     free_.clear();
     big_.clear();
-    cols_ = static_cast<int>(std::clamp(std::ceil(width / kCell) + 2, 3.0, 4096.0));
-    rows_ = static_cast<int>(std::clamp(std::ceil(height / kCell) + 2, 3.0, 4096.0));
+    cols_ = static_cast<int>(std::clamp(std::ceil(width / kCell) + 2, 3.0, double{kMaxSide}));
+    rows_ = static_cast<int>(std::clamp(std::ceil(height / kCell) + 2, 3.0, double{kMaxSide}));
     cells_.clear();
     cells_.resize(static_cast<std::size_t>(cols_) * rows_);
     sums_.assign(cells_.size(), {});

@@ -23,19 +23,27 @@ namespace eng {
 class SpatialGrid {
 public:
     static constexpr double kCell = 128;
-    static constexpr int kMaxCells = 64; // a box over more cells goes to the large list
+    static constexpr int kMaxCells = 64;   // a box over more cells goes to the large list
+    static constexpr int kMaxSide = 4096;  // cells a side at most, however large the room
 
-    // What the grid knows of one filed instance.
-    struct Record {
-        BBox box;
+    // What the grid knows of one filed instance: one line of the processor's cache, as a query reads the
+    // records of the entries it meets at random.
+    struct alignas(64) Record {
+        double left = 0, top = 0, right = 0, bottom = 0; // its box, never empty
         InstanceId id = 0;
         Instance* inst = nullptr;
-        const ObjectType* type = nullptr;
+        std::int16_t x0 = 0, y0 = 0, x1 = -1, y1 = -1; // the cells it is listed in
         int object = -1;
-        int x0 = 0, y0 = 0, x1 = -1, y1 = -1; // the cells it is listed in
-        bool big = false;                     // listed among the boxes too large for cells
+        bool big = false; // listed among the boxes too large for cells
         bool solid = false;
+        BBox box() const { return BBox{left, top, right, bottom, false}; }
+        void setBox(const BBox& b) { left = b.left, top = b.top, right = b.right, bottom = b.bottom; }
+        void setCells(int cx0, int cy0, int cx1, int cy1) { // a grid has at most kMaxSide cells a side
+            x0 = static_cast<std::int16_t>(cx0), y0 = static_cast<std::int16_t>(cy0);
+            x1 = static_cast<std::int16_t>(cx1), y1 = static_cast<std::int16_t>(cy1);
+        }
     };
+    static_assert(sizeof(Record) == 64 && kMaxSide <= INT16_MAX);
 
     // The objects a query asks for: a family's ascending object numbers, and the same numbers as a set of bits.
     struct Family {

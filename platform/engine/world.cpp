@@ -304,7 +304,7 @@ bool World::placeMeeting(const Instance& self, double px, double py, int object)
 Instance* World::instancePlace(const Instance& self, double px, double py, int object) const {
     BBox box = self.bboxAt(px, py);
     if (box.empty) return nullptr;
-    return firstMatching(box, object, &self, [&](const SpatialGrid::Record& r) { return r.box.overlaps(box); });
+    return firstMatching(box, object, &self, [&](const SpatialGrid::Record& r) { return r.box().overlaps(box); });
 }
 
 bool World::placeFree(const Instance& self, double px, double py) const {
@@ -312,7 +312,7 @@ bool World::placeFree(const Instance& self, double px, double py) const {
     if (box.empty) return true;
     SpatialGrid::Family solids;
     solids.solidOnly = true;
-    return !firstMatching(box, solids, &self, [&](const SpatialGrid::Record& r) { return r.box.overlaps(box); });
+    return !firstMatching(box, solids, &self, [&](const SpatialGrid::Record& r) { return r.box().overlaps(box); });
 }
 
 bool World::placeEmpty(const Instance& self, double px, double py) const { return !placeMeeting(self, px, py, kAllObjects); }
@@ -321,14 +321,14 @@ Instance* World::instancePosition(double px, double py, int object) const { retu
 
 Instance* World::collisionPoint(double px, double py, int object, const Instance* notMe) const {
     BBox probe{px, py, px + 1e-9, py + 1e-9, false};
-    return firstMatching(probe, object, notMe, [&](const SpatialGrid::Record& r) { return r.box.contains(px, py); });
+    return firstMatching(probe, object, notMe, [&](const SpatialGrid::Record& r) { return r.box().contains(px, py); });
 }
 
 Instance* World::collisionRectangle(double x1, double y1, double x2, double y2, int object,
                                     const Instance* notMe) const {
     // The rectangle includes both corners, as the game draws and tests them.
     BBox r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1, false};
-    return firstMatching(r, object, notMe, [&](const SpatialGrid::Record& o) { return o.box.overlaps(r); });
+    return firstMatching(r, object, notMe, [&](const SpatialGrid::Record& o) { return o.box().overlaps(r); });
 }
 
 namespace {
@@ -356,7 +356,7 @@ bool segmentMeetsBox(double x1, double y1, double x2, double y2, const BBox& b) 
 Instance* World::collisionLine(double x1, double y1, double x2, double y2, int object, const Instance* notMe) const {
     BBox r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1, false};
     return firstMatching(r, object, notMe,
-                         [&](const SpatialGrid::Record& o) { return segmentMeetsBox(x1, y1, x2, y2, o.box); });
+                         [&](const SpatialGrid::Record& o) { return segmentMeetsBox(x1, y1, x2, y2, o.box()); });
 }
 
 Instance* World::instanceNearest(double px, double py, int object) const {
