@@ -112,8 +112,7 @@ class Instance {
     bool alive_ = true;
     bool active_ = true;
     bool shapeDirty_ = true;
-    // Listed among the instances the alarm, motion and animation phases visit (see phase_list.hpp).
-    bool inMotion_ = false;
+    bool inMotion_ = false; // listed among the instances the motion phase visits (see phase_list.hpp)
 
 public:
     // --- position ---
@@ -133,7 +132,7 @@ private:
     mutable double maskLeft_ = 0, maskTop_ = 0, maskRight_ = 0, maskBottom_ = 0;
     BBox box_; // the collision box, valid while shapeDirty_ is false
     mutable bool maskKnown_ = false, maskEmpty_ = true;
-    bool inAlarms_ = false, inAnimation_ = false;
+    bool inAlarms_ = false, inAnimation_ = false; // the same for the alarm and animation phases
     bool animationSettled_ = false; // the last animation phase left it as it found it, and it was not set since
     bool hovered_ = false;          // the pointer was over its mask last frame
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/object_type.hpp"
+
 namespace eng {
 
 void SpatialGrid::Cell::insert(std::uint64_t key) {

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "platform/engine/instance.hpp"
-#include "platform/engine/object_type.hpp"
 
 namespace eng {
 
