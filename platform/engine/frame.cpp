@@ -213,7 +213,7 @@ struct FramePhases {
     // Only the instances that may move are visited; one standing still leaves the list until a field of its
     // position or motion is set. No game code runs in this phase, so the list does not change during it.
     static void motion(World& w) {
-        w.moving_.walk(
+        w.moving_.sweep(
             w.nextId_,
             [](Instance& i) {
                 if (!i.findable()) return;

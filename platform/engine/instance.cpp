@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/engine/real.hpp"
 #include "platform/engine/world.hpp"
 
 namespace eng {
 
-Instance::Instance() = default;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof" // see fieldOffset()
+Instance::Instance() {
+    static_assert(offsetof(Instance, maskBottom_) + sizeof(maskBottom_) <= 128,
+                  "the fields every pass reads come in the first 128 bytes");
+}
+#pragma GCC diagnostic pop
 
 void Instance::fileAgain() {
     shapeDirty_ = true;

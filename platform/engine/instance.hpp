@@ -104,15 +104,17 @@ class Instance {
     }
     void listInAnimation();
 
-    // The fields that the frame reads of every instance that moves or collides come first, in three lines of
-    // the processor's cache, so that a pass over a room's many instances reads as few of each as it can.
+    // The fields that the frame reads of every instance that moves or collides come first, in its first 128
+    // bytes (two lines of the processor's cache), so that a pass over a room's many instances reads as little
+    // of each as it can: the step, motion and collision passes read these and no more of it.
     World* world_ = nullptr;
     const ObjectType* type_ = nullptr;
-    int gridRecord_ = -1; // its record in the collision grid; -1 while not filed
     bool alive_ = true;
     bool active_ = true;
     bool shapeDirty_ = true;
     bool inMotion_ = false; // listed among the instances the motion phase visits (see phase_list.hpp)
+    mutable bool maskKnown_ = false, maskEmpty_ = true; // of the mask's box below
+    bool inAlarms_ = false, inAnimation_ = false; // the same for the alarm and animation phases
 
 public:
     // --- position ---
@@ -130,9 +132,9 @@ public:
 private:
     // The mask's box around the origin (scaled and turned), valid while maskKnown_: a move only shifts it.
     mutable double maskLeft_ = 0, maskTop_ = 0, maskRight_ = 0, maskBottom_ = 0;
+    // (the end of the first 128 bytes: Instance() checks it)
     BBox box_; // the collision box, valid while shapeDirty_ is false
-    mutable bool maskKnown_ = false, maskEmpty_ = true;
-    bool inAlarms_ = false, inAnimation_ = false; // the same for the alarm and animation phases
+    int gridRecord_ = -1; // its record in the collision grid; -1 while not filed
     bool animationSettled_ = false; // the last animation phase left it as it found it, and it was not set since
     bool hovered_ = false;          // the pointer was over its mask last frame
 

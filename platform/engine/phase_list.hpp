@@ -19,12 +19,12 @@ public:
     // it if it stands further on, as a walk of every instance would.
     void add(Instance* inst) {
         if (cursor_ < 0) {
-            waiting_.push_back(inst);
+            waiting_.push_back({inst->id, inst});
             return;
         }
         auto at = std::upper_bound(members_.begin(), members_.end(), inst->id, idBefore);
         const std::ptrdiff_t pos = at - members_.begin();
-        members_.insert(at, inst);
+        members_.insert(at, {inst->id, inst});
         if (pos <= cursor_) ++cursor_; // one further back was passed already
     }
 
@@ -33,23 +33,42 @@ public:
     template <class Visit, class Leaves> void walk(InstanceId firstMadeNow, Visit visit, Leaves leaves) {
         mergeWaiting();
         for (cursor_ = 0; cursor_ < static_cast<std::ptrdiff_t>(members_.size()); ++cursor_) {
-            Instance& inst = *members_[cursor_];
-            if (inst.id >= firstMadeNow) break; // the rest are newer still
-            visit(inst);
+            const Member& m = members_[cursor_];
+            if (m.id >= firstMadeNow) break; // the rest are newer still
+            visit(*m.inst);
         }
         cursor_ = -1;
-        std::erase_if(members_, [&](Instance* inst) { return leaves(*inst); });
+        std::erase_if(members_, [&](const Member& m) { return leaves(*m.inst); });
+    }
+
+    // The same walk for a phase that runs no game code, so that a visit changes no other instance and adds none
+    // to the list: whether an instance leaves is decided as soon as it is visited, in the same pass, and the
+    // instances of a large room are read once, not a second time after the walk.
+    template <class Visit, class Leaves> void sweep(InstanceId firstMadeNow, Visit visit, Leaves leaves) {
+        mergeWaiting();
+        std::size_t kept = 0;
+        for (const Member m : members_) {
+            if (m.id < firstMadeNow) visit(*m.inst);
+            if (!leaves(*m.inst)) members_[kept++] = m;
+        }
+        members_.resize(kept);
     }
 
     // Forgets the instances the test picks (the dead, before they are freed).
     template <class Pred> void forget(Pred pred) {
-        std::erase_if(members_, pred);
-        std::erase_if(waiting_, pred);
+        auto byInstance = [&](const Member& m) { return pred(m.inst); };
+        std::erase_if(members_, byInstance);
+        std::erase_if(waiting_, byInstance);
     }
 
 private:
-    static bool idBefore(InstanceId id, const Instance* inst) { return id < inst->id; }
-    static bool byId(const Instance* a, const Instance* b) { return a->id < b->id; }
+    // A listed instance with its id beside it, so that keeping the list in order reads no instance.
+    struct Member {
+        InstanceId id;
+        Instance* inst;
+    };
+    static bool idBefore(InstanceId id, const Member& m) { return id < m.id; }
+    static bool byId(const Member& a, const Member& b) { return a.id < b.id; }
 
     void mergeWaiting() {
         if (waiting_.empty()) return;
@@ -61,8 +80,8 @@ private:
                            byId);
     }
 
-    std::vector<Instance*> members_; // in creation order
-    std::vector<Instance*> waiting_; // added since the last walk, in any order
+    std::vector<Member> members_; // in creation order
+    std::vector<Member> waiting_; // added since the last walk, in any order
     std::ptrdiff_t cursor_ = -1;     // during a walk, the place it has reached
 };
 
