@@ -8,6 +8,8 @@
 // speed: otherwise a small room is timed far later in its life than a large one and the two do not compare.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "platform/engine/world.hpp"
 
 namespace {
@@ -55,10 +57,21 @@ struct BusyRoom {
 constexpr int kSettleFrames = 60;
 constexpr int kTimedFrames = 240;
 
-void timeBusyRoom(benchmark::State& state, int scale) {
+// With coldCaches, the machine's caches are emptied before each frame, outside the timing.
+void timeBusyRoom(benchmark::State& state, int scale, bool coldCaches = false) {
     BusyRoom room(scale);
     for (int i = 0; i < kSettleFrames; ++i) room.world->step();
-    for (auto _ : state) room.world->step();
+    // twice the largest cache of the machines the game is measured on here (32 MB)
+    std::vector<unsigned char> other(coldCaches ? std::size_t{64} << 20 : 0);
+    for (auto _ : state) {
+        if (coldCaches) {
+            state.PauseTiming();
+            for (std::size_t k = 0; k < other.size(); k += 64) ++other[k];
+            state.ResumeTiming();
+        }
+        room.world->step();
+    }
+    benchmark::DoNotOptimize(other.data());
     state.counters["instances"] = room.world->instanceCount();
 }
 
@@ -67,6 +80,14 @@ BENCHMARK(BM_BusyRoomFrame)->Unit(benchmark::kMicrosecond)->Iterations(kTimedFra
 
 void BM_BusyRoomScaled(benchmark::State& state) { timeBusyRoom(state, static_cast<int>(state.range(0))); }
 BENCHMARK(BM_BusyRoomScaled)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->Iterations(kTimedFrames);
+
+// The same rooms, each frame reading the room's data from memory, not from the caches: the 16x room's data
+// (over 20 MB) does not stay in the caches from one frame to the next, so its frame compares with 16 of the
+// small room's frames in this form, not with 16 of its frames in the caches.
+void BM_BusyRoomColdCaches(benchmark::State& state) {
+    timeBusyRoom(state, static_cast<int>(state.range(0)), true);
+}
+BENCHMARK(BM_BusyRoomColdCaches)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->Iterations(kTimedFrames);
 
 void BM_BusyRoom10000Frames(benchmark::State& state) {
     for (auto _ : state) {
