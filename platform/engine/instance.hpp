@@ -106,7 +106,8 @@ class Instance {
 
     // The fields that the frame reads of every instance that moves or collides come first, in its first 128
     // bytes (two lines of the processor's cache), so that a pass over a room's many instances reads as little
-    // of each as it can: the step, motion and collision passes read these and no more of it.
+    // of each as it can: the motion phase, and the collision phase's own work for a collider, read these and no
+    // more of it.
     World* world_ = nullptr;
     const ObjectType* type_ = nullptr;
     bool alive_ = true;

@@ -82,7 +82,7 @@ private:
 
     std::vector<Member> members_; // in creation order
     std::vector<Member> waiting_; // added since the last walk, in any order
-    std::ptrdiff_t cursor_ = -1;     // during a walk, the place it has reached
+    std::ptrdiff_t cursor_ = -1;  // during a walk, the place it has reached
 };
 
 } // namespace eng
